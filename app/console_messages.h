@@ -2,6 +2,7 @@
 
 #include "platform/message_service.h"
 
+#include <array>
 #include <cstdio>
 
 // The message service of the command line: every message box the editor would show is
@@ -13,7 +14,10 @@ class ConsoleMessageService : public MessageService {
     MessageAnswer showMessage(const std::string& text, const std::string& caption,
                               MessageButtons buttons) override;
     std::string chooseFile(const FileDialogRequest&) override { return {}; }
-    std::optional<Colour> chooseColour(Colour) override { return std::nullopt; }
+    std::optional<Colour> chooseColour(Colour, std::array<Colour, 16>&) override
+    {
+        return std::nullopt;
+    }
 
   private:
     std::FILE* stream_;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "document/editing_state.h"
 #include "document/table_grid.h"
 #include "document/undo_store.h"
 #include "platform/settings_file.h"
@@ -19,4 +20,8 @@ struct EditorState {
     Settings settings;
     std::string currentWorkFile;
     bool tableOpen = false;
+    // Set by every change of cells and by Undo; cleared by New, a successful load and a
+    // successful save. Leaving with it set asks whether to save first.
+    bool modified = false;
+    EditingState editing;
 };

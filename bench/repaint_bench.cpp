@@ -11,6 +11,7 @@
 
 #include <QImage>
 #include <QPainter>
+#include <array>
 
 #include <benchmark/benchmark.h>
 
@@ -28,7 +29,10 @@ class SilentMessages : public MessageService {
         return MessageAnswer::Ok;
     }
     std::string chooseFile(const FileDialogRequest&) override { return {}; }
-    std::optional<Colour> chooseColour(Colour) override { return std::nullopt; }
+    std::optional<Colour> chooseColour(Colour, std::array<Colour, 16>&) override
+    {
+        return std::nullopt;
+    }
 };
 
 struct Fixture {

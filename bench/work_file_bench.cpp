@@ -6,6 +6,7 @@
 #include "document/work_file.h"
 #include "platform/message_service.h"
 
+#include <array>
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -35,7 +36,10 @@ class SilentMessages : public MessageService {
         return MessageAnswer::Ok;
     }
     std::string chooseFile(const FileDialogRequest&) override { return {}; }
-    std::optional<Colour> chooseColour(Colour) override { return std::nullopt; }
+    std::optional<Colour> chooseColour(Colour, std::array<Colour, 16>&) override
+    {
+        return std::nullopt;
+    }
 };
 
 std::filesystem::path benchFolder()

@@ -2,6 +2,7 @@
 
 #include "document/colour.h"
 
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -33,5 +34,8 @@ class MessageService {
                                       MessageButtons buttons) = 0;
     // The chosen path, or empty when cancelled.
     virtual std::string chooseFile(const FileDialogRequest& request) = 0;
-    virtual std::optional<Colour> chooseColour(Colour initial) = 0;
+    // The colour chooser opens on initial and shows, and may change, the sixteen custom
+    // colours the program keeps for as long as it runs.
+    virtual std::optional<Colour> chooseColour(Colour initial,
+                                               std::array<Colour, 16>& customColours) = 0;
 };

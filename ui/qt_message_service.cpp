@@ -53,10 +53,19 @@ std::string QtMessageService::chooseFile(const FileDialogRequest& request)
     return dialog.selectedFiles().first().toStdString();
 }
 
-std::optional<Colour> QtMessageService::chooseColour(Colour initial)
+std::optional<Colour> QtMessageService::chooseColour(Colour initial,
+                                                     std::array<Colour, 16>& customColours)
 {
+    for (int i = 0; i < 16; ++i) {
+        const Colour c = customColours[i];
+        QColorDialog::setCustomColor(i, QColor(redOf(c), greenOf(c), blueOf(c)));
+    }
     const QColor chosen =
         QColorDialog::getColor(QColor(redOf(initial), greenOf(initial), blueOf(initial)), parent_);
+    for (int i = 0; i < 16; ++i) {
+        const QColor c = QColorDialog::customColor(i);
+        customColours[i] = rgbColour(c.red(), c.green(), c.blue());
+    }
     if (!chosen.isValid())
         return std::nullopt;
     return rgbColour(chosen.red(), chosen.green(), chosen.blue());

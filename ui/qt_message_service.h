@@ -13,7 +13,8 @@ class QtMessageService : public MessageService {
     MessageAnswer showMessage(const std::string& text, const std::string& caption,
                               MessageButtons buttons) override;
     std::string chooseFile(const FileDialogRequest& request) override;
-    std::optional<Colour> chooseColour(Colour initial) override;
+    std::optional<Colour> chooseColour(Colour initial,
+                                       std::array<Colour, 16>& customColours) override;
 
   private:
     QWidget* parent_;

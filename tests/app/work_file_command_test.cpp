@@ -5,6 +5,7 @@
 #include "i18n/message_catalog.h"
 #include "platform/message_service.h"
 
+#include <array>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -40,7 +41,10 @@ class RecordingMessages : public MessageService {
         return MessageAnswer::Ok;
     }
     std::string chooseFile(const FileDialogRequest&) override { return {}; }
-    std::optional<Colour> chooseColour(Colour) override { return std::nullopt; }
+    std::optional<Colour> chooseColour(Colour, std::array<Colour, 16>&) override
+    {
+        return std::nullopt;
+    }
 };
 
 Bytes readBytes(const fs::path& path)

@@ -14,6 +14,7 @@
 #include "document/undo_store.h"
 #include "platform/message_service.h"
 
+#include <array>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -31,7 +32,10 @@ class PrintedMessages : public MessageService {
         return MessageAnswer::Ok;
     }
     std::string chooseFile(const FileDialogRequest&) override { return {}; }
-    std::optional<Colour> chooseColour(Colour) override { return std::nullopt; }
+    std::optional<Colour> chooseColour(Colour, std::array<Colour, 16>&) override
+    {
+        return std::nullopt;
+    }
 };
 
 } // namespace

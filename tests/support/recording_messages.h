@@ -2,6 +2,7 @@
 
 #include "platform/message_service.h"
 
+#include <array>
 #include <deque>
 #include <string>
 #include <vector>
@@ -42,5 +43,8 @@ class RecordingMessages : public MessageService {
         return f;
     }
 
-    std::optional<Colour> chooseColour(Colour) override { return std::nullopt; }
+    std::optional<Colour> chooseColour(Colour, std::array<Colour, 16>&) override
+    {
+        return std::nullopt;
+    }
 };
