@@ -7,6 +7,7 @@
 #include "render/table_painter.h"
 #include "render/table_view.h"
 
+#include <array>
 #include <memory>
 #include <string>
 
@@ -24,4 +25,8 @@ struct EditorState {
     // successful save. Leaving with it set asks whether to save first.
     bool modified = false;
     EditingState editing;
+    // The last colour picked from the canvas or the palette, and the sixteen custom colours
+    // of the colour chooser (all black at start, kept for the run, never saved).
+    Colour capturedColour = 0;
+    std::array<Colour, 16> customColours{};
 };
