@@ -60,8 +60,9 @@ TEST(AssociationOffer, the_question_holds_six_blocks_of_five_lines_with_empty_li
     for (const Line& line : expected)
         EXPECT_EQ(shown[line.index], line.text) << "line " << line.index;
     for (std::size_t i = 0; i < shown.size(); ++i) {
-        if (i % 6 != 5)
+        if (i % 6 != 5) {
             EXPECT_FALSE(shown[i].empty()) << "line " << i;
+        }
     }
 }
 
