@@ -1,6 +1,7 @@
 // Stands in for the editor in the association tests, so that it can be run from a folder of
 // the test's choosing. "--register" registers the association as the editor does at
-// start-up, printing each message shown; any other arguments are what the desktop passed
+// start-up, printing each message shown; "--query" prints the command that opens ".qvtb"
+// files, as the start-up check sees it; any other arguments are what the desktop passed
 // when it opened a file with the program, and are written one per line to the file named by
 // CV_HELPER_OUT.
 #include "platform/file_association.h"
@@ -22,6 +23,10 @@ int main(int argc, char** argv)
         registerAssociation(argv[2], 1, messages);
         for (const RecordingMessages::Shown& shown : messages.shown)
             std::printf("%s|%s\n", shown.caption.c_str(), shown.text.c_str());
+        return 0;
+    }
+    if (argc == 2 && std::string(argv[1]) == "--query") {
+        std::printf("%s\n", associationCommand(".qvtb").c_str());
         return 0;
     }
     const char* out = std::getenv("CV_HELPER_OUT");
