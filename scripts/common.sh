@@ -14,6 +14,7 @@ required_packages=(
   clang clang-format
   git
   xvfb xauth
+  shared-mime-info desktop-file-utils xdg-utils libglib2.0-bin
 )
 
 install_missing_packages() {
