@@ -6,37 +6,28 @@ void computeSpans(const TableGrid& grid, int rows, int columns, CellSpans& spans
 {
     rows = std::clamp(rows, 0, GridSize);
     columns = std::clamp(columns, 0, GridSize);
-    for (int r = 0; r < rows; ++r) {
-        std::fill_n(spans.across.begin() + static_cast<std::ptrdiff_t>(CellSpans::index(r, 0)),
-                    columns, std::int16_t{0});
-        std::fill_n(spans.down.begin() + static_cast<std::ptrdiff_t>(CellSpans::index(r, 0)),
-                    columns, std::int16_t{0});
-    }
-    for (int r = 0; r < rows; ++r) {
-        std::int16_t count = 0;
+    // One pass over the records in memory order (backwards), with a running count per
+    // column for the walk down: records are large, so walking a column at a time would
+    // touch a new cache line at every cell.
+    std::array<std::int16_t, GridSize> downCount{};
+    for (int r = rows - 1; r >= 0; --r) {
+        std::int16_t acrossCount = 0;
         for (int c = columns - 1; c >= 0; --c) {
+            const std::size_t k = CellSpans::index(r, c);
+            spans.across[k] = 0;
+            spans.down[k] = 0;
             const int merge = grid.at(r, c).merge;
             if (merge == MergedLeft) {
-                ++count;
+                ++acrossCount;
+                downCount[static_cast<std::size_t>(c)] = 0;
             } else if (merge == NotMerged) {
-                spans.across[CellSpans::index(r, c)] = count;
-                count = 0;
+                spans.across[k] = acrossCount;
+                spans.down[k] = downCount[static_cast<std::size_t>(c)];
+                acrossCount = 0;
+                downCount[static_cast<std::size_t>(c)] = 0;
             } else if (merge == MergedUp) {
-                count = 0;
-            }
-        }
-    }
-    for (int c = 0; c < columns; ++c) {
-        std::int16_t count = 0;
-        for (int r = rows - 1; r >= 0; --r) {
-            const int merge = grid.at(r, c).merge;
-            if (merge == MergedUp) {
-                ++count;
-            } else if (merge == NotMerged) {
-                spans.down[CellSpans::index(r, c)] = count;
-                count = 0;
-            } else if (merge == MergedLeft) {
-                count = 0;
+                acrossCount = 0;
+                ++downCount[static_cast<std::size_t>(c)];
             }
         }
     }
