@@ -6,6 +6,7 @@
 #include "document/table_template.h"
 #include "i18n/message_catalog.h"
 #include "tests/support/recording_messages.h"
+#include "tests/support/table_soundness.h"
 
 #include <gtest/gtest.h>
 
@@ -142,65 +143,6 @@ TEST_F(CellCommands, without_an_open_table_cell_commands_do_nothing)
     EXPECT_FALSE(runCellCommand(state, messages, 4242));
 }
 
-// Records past the table in use: nothing may ever write them.
-void expectUntouchedOutside(const TableGrid& grid, int step)
-{
-    for (int r = 0; r < GridSize; ++r) {
-        for (int c = 0; c < GridSize; ++c) {
-            if (r >= grid.rows || c >= grid.columns) {
-                ASSERT_EQ(grid.at(r, c), CellRecord{})
-                    << "step " << step << " at " << r << "," << c;
-            }
-        }
-    }
-}
-
-// After any step of random work the table must still be one a painter can trust: every
-// absorbed cell is covered by exactly one master whose edges reach the far side of its
-// block, and the sequence has at most one direction.
-void expectSoundTable(const EditorState& state, int step)
-{
-    const TableGrid& grid = *state.grid;
-    const MarkSequence& m = state.editing.marks;
-    ASSERT_LE(m.across + m.down, 1) << "step " << step;
-    ASSERT_TRUE(m.across == 0 || m.across == 1) << "step " << step;
-    ASSERT_TRUE(m.down == 0 || m.down == 1) << "step " << step;
-
-    CellSpans spans;
-    computeSpans(grid, grid.rows, grid.columns, spans);
-    std::vector<int> covered(static_cast<std::size_t>(GridSize * GridSize), 0);
-    for (int r = 0; r < grid.rows; ++r) {
-        for (int c = 0; c < grid.columns; ++c) {
-            const CellRecord& cell = grid.at(r, c);
-            if (cell.merge != NotMerged) {
-                ASSERT_EQ(cell.inTable, 1) << "step " << step << " absorbed free cell";
-                continue;
-            }
-            if (cell.marked != 0) {
-                ASSERT_TRUE(cell.inTable == 1 && cell.cancelled == 0) << "step " << step;
-            }
-            const int across = spans.acrossOf(r, c);
-            const int down = spans.downOf(r, c);
-            ASSERT_EQ(cell.right, 2 + (c + across + 1) * grid.cellWidth) << "step " << step;
-            ASSERT_EQ(cell.bottom, 2 + (r + down + 1) * grid.cellHeight) << "step " << step;
-            ASSERT_LT(r + down, grid.rows);
-            ASSERT_LT(c + across, grid.columns);
-            for (int i = r; i <= r + down; ++i) {
-                for (int j = c; j <= c + across; ++j) {
-                    ++covered[static_cast<std::size_t>(i * GridSize + j)];
-                    if (i != r || j != c) {
-                        ASSERT_NE(grid.at(i, j).merge, NotMerged) << "step " << step;
-                    }
-                }
-            }
-        }
-    }
-    for (int r = 0; r < grid.rows; ++r)
-        for (int c = 0; c < grid.columns; ++c)
-            ASSERT_EQ(covered[static_cast<std::size_t>(r * GridSize + c)], 1)
-                << "step " << step << " cell " << r << "," << c;
-}
-
 TEST_F(CellCommands, random_clicks_and_commands_keep_the_table_sound)
 {
     // Masters of equal spans side by side, which the walk may merge into blocks.
@@ -253,7 +195,7 @@ TEST_F(CellCommands, random_clicks_and_commands_keep_the_table_sound)
             if ((command == 1010 || command == 1011) && messages.shown.size() == shown)
                 ++merges;
         }
-        expectSoundTable(state, step);
+        ASSERT_EQ(tableSoundnessFault(grid, state.editing), "") << "step " << step;
         computeSpans(grid, grid.rows, grid.columns, spans);
         masters.clear();
         bool block = false;
@@ -269,12 +211,11 @@ TEST_F(CellCommands, random_clicks_and_commands_keep_the_table_sound)
         stepsWithBlocks += block ? 1 : 0;
         // Checking all 10,201 records at every step would take most of the run; a stray
         // write stays where it is, so a periodic check still catches it.
-        if (step % 100 == 0)
-            expectUntouchedOutside(grid, step);
-        if (HasFatalFailure())
-            return;
+        if (step % 100 == 0) {
+            ASSERT_EQ(untouchedOutsideFault(grid), "") << "step " << step;
+        }
     }
-    expectUntouchedOutside(grid, Steps);
+    EXPECT_EQ(untouchedOutsideFault(grid), "");
     // The walk did reach the states worth checking: merges, and masters merged into blocks.
     EXPECT_GT(merges, 30);
     EXPECT_GT(stepsWithBlocks, 0);
