@@ -7,6 +7,7 @@
 #include "i18n/message_catalog.h"
 #include "platform/message_service.h"
 
+#include <optional>
 #include <string>
 
 namespace {
@@ -47,11 +48,12 @@ void showRefusal(MessageService& messages, EditRefusal refusal)
                          MessageButtons::Ok);
 }
 
-EditOutcome runTableCommand(EditorState& state, int commandId, bool& known)
+// The outcome of a command of the Edit, Table or Organization chart menus; none for any
+// other id.
+std::optional<EditOutcome> runTableCommand(EditorState& state, int commandId)
 {
     EditingState& editing = state.editing;
     TableGrid& grid = *state.grid;
-    known = true;
     switch (commandId) {
     case 1010:
         return mergeAcross(editing, grid, state.undo);
@@ -70,12 +72,11 @@ EditOutcome runTableCommand(EditorState& state, int commandId, bool& known)
     case 1051:
         return undoEdit(editing, grid, state.undo);
     case 3300:
-        return {EditRefusal::None, createTableCells(grid, state.undo) > 0};
+        return EditOutcome{EditRefusal::None, createTableCells(grid, state.undo) > 0};
     case 3301:
-        return {EditRefusal::None, createLine(grid, state.undo)};
+        return EditOutcome{EditRefusal::None, createLine(grid, state.undo)};
     default:
-        known = false;
-        return {};
+        return std::nullopt;
     }
 }
 
@@ -92,13 +93,12 @@ bool runCellCommand(EditorState& state, MessageService& messages, int commandId)
     // empty grid either.
     if (!state.tableOpen)
         return false;
-    bool known = false;
-    const EditOutcome outcome = runTableCommand(state, commandId, known);
-    if (!known)
+    const std::optional<EditOutcome> outcome = runTableCommand(state, commandId);
+    if (!outcome)
         return false;
-    if (outcome.cellsChanged)
+    if (outcome->cellsChanged)
         state.modified = true;
-    if (outcome.refusal != EditRefusal::None)
-        showRefusal(messages, outcome.refusal);
+    if (outcome->refusal != EditRefusal::None)
+        showRefusal(messages, outcome->refusal);
     return true;
 }
