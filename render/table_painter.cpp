@@ -1,5 +1,6 @@
 #include "render/table_painter.h"
 
+#include "document/cell_spans.h"
 #include "document/table_grid.h"
 #include "document/text_encoding.h"
 #include "platform/raster.h"
@@ -20,54 +21,6 @@ PainterState::PainterState(PainterState&&) noexcept = default;
 PainterState& PainterState::operator=(PainterState&&) noexcept = default;
 
 namespace {
-
-// The number of cells each master spans beyond itself, across and down, derived from the
-// merge flags: a run of merge-1 cells to the right of a cell (reset by a merge-2 cell), and
-// a run of merge-2 cells below it (reset by a merge-1 cell).
-struct Spans {
-    int columns = 0;
-    std::vector<std::int16_t> across;
-    std::vector<std::int16_t> down;
-    int acrossOf(int r, int c) const { return across[static_cast<std::size_t>(r * columns + c)]; }
-    int downOf(int r, int c) const { return down[static_cast<std::size_t>(r * columns + c)]; }
-};
-
-Spans buildSpans(const TableGrid& grid, int rows, int columns)
-{
-    Spans s;
-    s.columns = columns;
-    s.across.assign(static_cast<std::size_t>(rows * columns), 0);
-    s.down.assign(static_cast<std::size_t>(rows * columns), 0);
-    for (int r = 0; r < rows; ++r) {
-        std::int16_t counter = 0;
-        for (int c = columns - 1; c >= 0; --c) {
-            const int merge = grid.at(r, c).merge;
-            if (merge == MergedLeft) {
-                ++counter;
-            } else if (merge == NotMerged) {
-                s.across[static_cast<std::size_t>(r * columns + c)] = counter;
-                counter = 0;
-            } else if (merge == MergedUp) {
-                counter = 0;
-            }
-        }
-    }
-    for (int c = 0; c < columns; ++c) {
-        std::int16_t counter = 0;
-        for (int r = rows - 1; r >= 0; --r) {
-            const int merge = grid.at(r, c).merge;
-            if (merge == MergedUp) {
-                ++counter;
-            } else if (merge == NotMerged) {
-                s.down[static_cast<std::size_t>(r * columns + c)] = counter;
-                counter = 0;
-            } else if (merge == MergedLeft) {
-                counter = 0;
-            }
-        }
-    }
-    return s;
-}
 
 struct CellPlacement {
     int dx;
@@ -203,7 +156,8 @@ void paintTable(Raster& target, const TableGrid& grid, int columns, int rows, in
 {
     rows = std::clamp(rows, 0, GridSize);
     columns = std::clamp(columns, 0, GridSize);
-    const Spans spans = buildSpans(grid, rows, columns);
+    CellSpans spans;
+    computeSpans(grid, rows, columns, spans);
     const int thickness = grid.lineThickness;
     const int s = grid.separation;
     setPen(target, thickness, PenStyle::Solid);
