@@ -4,14 +4,13 @@
 #include "i18n/message_catalog.h"
 #include "platform/favourite_colours_file.h"
 #include "platform/message_service.h"
+#include "ui/dialog_font.h"
 #include "ui/ownerless_dialog.h"
 #include "ui/raster_view.h"
 #include "ui/text_block.h"
 
 #include <QPushButton>
 #include <QString>
-
-#include <cmath>
 
 namespace {
 
@@ -29,14 +28,6 @@ QString qtText(std::string_view t)
 std::string messageText(CatalogTable table, int row = 1)
 {
     return std::string(catalogText(table, row));
-}
-
-QFont boldFont(int points)
-{
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setBold(true);
-    font.setPixelSize(static_cast<int>(std::lround(points * 96.0 / 72.0)));
-    return font;
 }
 
 std::shared_ptr<const RasterFont> labelFont()
@@ -93,7 +84,7 @@ void FavouriteColoursDialog::buildControls()
     selectedView_->setGeometry(8, 270, 336, 50);
     selectedView_->setAccessibleName(qtText(catalogText(CatalogTable::SelectedColorTitle)));
 
-    const QFont bold9 = boldFont(9);
+    const QFont bold9 = dialogBoldFont(9);
     auto button = [&](const char* name, CatalogTable caption, int x) {
         auto* b = new QPushButton(qtText(catalogText(caption)), this);
         b->setObjectName(QString::fromLatin1(name));

@@ -4,6 +4,7 @@
 #include "platform/message_service.h"
 #include "render/number_format.h"
 #include "ui/bounded_text_box.h"
+#include "ui/dialog_font.h"
 #include "ui/font_family_list.h"
 #include "ui/ownerless_dialog.h"
 #include "ui/raster_view.h"
@@ -36,16 +37,6 @@ QString text(CatalogTable table, int row = 1)
 {
     const std::string_view t = catalogText(table, row);
     return QString::fromUtf8(t.data(), static_cast<qsizetype>(t.size()));
-}
-
-// The dialog's lettering: "MS Sans Serif" bold (the font system substitutes its own sans
-// serif), sized in pixels because every control has a fixed pixel size.
-QFont boldFont(int points)
-{
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setBold(true);
-    font.setPixelSize(static_cast<int>(std::lround(points * 96.0 / 72.0)));
-    return font;
 }
 
 template <typename W> W* place(W* widget, const char* name, int x, int y, int w, int h)
@@ -94,7 +85,7 @@ QString numberFormatLabel(int type)
 } // namespace
 
 TextPropsDialog::TextPropsDialog(TextPropsState& state, std::array<Colour, 16>& customColours,
-                                 Colour capturedColour, MessageService& messages)
+                                 const Colour& capturedColour, MessageService& messages)
     : QDialog(nullptr), state_(state), customColours_(customColours),
       capturedColour_(capturedColour), messages_(messages)
 {
@@ -109,9 +100,9 @@ TextPropsDialog::TextPropsDialog(TextPropsState& state, std::array<Colour, 16>& 
 
 void TextPropsDialog::buildControls()
 {
-    const QFont bold10 = boldFont(10);
-    const QFont bold12 = boldFont(12);
-    const QFont bold18 = boldFont(18);
+    const QFont bold10 = dialogBoldFont(10);
+    const QFont bold12 = dialogBoldFont(12);
+    const QFont bold18 = dialogBoldFont(18);
     auto label = [&](const char* name, QString caption, int x, int y, int w, int h,
                      const QFont& font) {
         QLabel* l = place(new QLabel(caption, this), name, x, y, w, h);
@@ -342,7 +333,7 @@ void TextPropsDialog::reject()
 }
 
 bool textPropertiesDialog(TextPropsState& state, std::array<Colour, 16>& customColours,
-                          Colour capturedColour, MessageService& messages)
+                          const Colour& capturedColour, MessageService& messages)
 {
     TextPropsDialog dialog(state, customColours, capturedColour, messages);
     runOwnerlessDialog(dialog);

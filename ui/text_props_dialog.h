@@ -19,15 +19,17 @@ class RasterView;
 // Runs the text properties dialog on state until Accept or Cancel; the main window keeps
 // working meanwhile. True when it ended with a successful Accept (state.accepted is then 1
 // and state.current, state.text and the other fields hold what the cell should take).
-// capturedColour is what the two swatches apply; customColours are the colour chooser's.
+// The two swatches apply capturedColour as it is at the click, so that a colour caught on
+// the canvas or in the favourite colours while the dialog is open can be used at once;
+// customColours are the colour chooser's, shared with the favourite colours dialog.
 bool textPropertiesDialog(TextPropsState& state, std::array<Colour, 16>& customColours,
-                          Colour capturedColour, MessageService& messages);
+                          const Colour& capturedColour, MessageService& messages);
 
 // The dialog itself, built and initialised from state; textPropertiesDialog runs it.
 class TextPropsDialog : public QDialog {
   public:
     TextPropsDialog(TextPropsState& state, std::array<Colour, 16>& customColours,
-                    Colour capturedColour, MessageService& messages);
+                    const Colour& capturedColour, MessageService& messages);
 
     void accept() override;
     void reject() override;
@@ -44,7 +46,7 @@ class TextPropsDialog : public QDialog {
 
     TextPropsState& state_;
     std::array<Colour, 16>& customColours_;
-    Colour capturedColour_;
+    const Colour& capturedColour_;
     MessageService& messages_;
 
     QComboBox* fontList_ = nullptr;

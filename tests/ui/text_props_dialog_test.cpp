@@ -25,9 +25,10 @@ struct Open {
     TextPropsState state;
     std::array<Colour, 16> customColours{};
     DialogMessages messages;
+    Colour capturedColour = Black;
     std::unique_ptr<TextPropsDialog> dialog;
 
-    void show(Colour capturedColour = Black)
+    void show()
     {
         dialog = std::make_unique<TextPropsDialog>(state, customColours, capturedColour, messages);
         dialog->show();
@@ -349,6 +350,31 @@ TEST(TextPropsDialog, cancel_after_taking_the_captured_colour_leaves_the_cell_un
     EXPECT_EQ(cell, original);
 }
 
+TEST(TextPropsDialog, a_swatch_takes_the_colour_caught_while_the_dialog_is_open)
+{
+    Open open;
+    open.show();
+    open.click("textSwatch");
+    EXPECT_EQ(open.state.current.textColour, Black) << "nothing caught yet: black";
+    open.capturedColour = 0x00FF00; // a right click on the canvas meanwhile
+    open.click("textSwatch");
+    EXPECT_EQ(open.state.current.textColour, 0x00FF00);
+    EXPECT_EQ(open.state.working.textColour, 0x00FF00);
+    EXPECT_EQ(open.child<QWidget>("textSwatch")->grab().toImage().pixel(16, 16), qRgb(0, 255, 0));
+}
+
+TEST(TextPropsDialog, escape_leaves_like_cancel)
+{
+    Open open;
+    open.state.numericText = 1;
+    open.show();
+    open.textBox()->setPlainText("12a");
+    open.click("acceptButton"); // refused: stays open
+    QTest::keyClick(open.dialog.get(), Qt::Key_Escape);
+    EXPECT_FALSE(open.dialog->isVisible());
+    EXPECT_EQ(open.state.accepted, 0);
+}
+
 TEST(TextPropsDialog, an_accepted_dialog_gives_the_cell_its_new_look)
 {
     CellRecord cell;
@@ -361,7 +387,8 @@ TEST(TextPropsDialog, an_accepted_dialog_gives_the_cell_its_new_look)
 
     Open open;
     loadTextProps(cell, open.state);
-    open.show(0x0000FF);
+    open.capturedColour = 0x0000FF;
+    open.show();
     open.click("backSwatch");
     open.child<QCheckBox>("underlineBox")->click();
     open.child<QRadioButton>("alignCentred")->click();
