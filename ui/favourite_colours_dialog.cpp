@@ -54,7 +54,9 @@ FavouriteColoursDialog::FavouriteColoursDialog(std::string path, Colour& capture
       customColours_(customColours), messages_(messages)
 {
     setObjectName(QStringLiteral("favouriteColoursDialog"));
-    makeOwnerlessDialog(*this, false);
+    // Above other windows like the text properties dialog, which would otherwise cover the
+    // palette that its swatches take colours from.
+    makeOwnerlessDialog(*this, true);
     setWindowTitle(qtText(catalogText(CatalogTable::FavouritesTitle)));
     setFixedSize(DialogWidth, DialogHeight);
     buildControls();

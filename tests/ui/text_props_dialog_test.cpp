@@ -284,6 +284,32 @@ TEST(TextPropsDialog, a_text_typed_on_two_lines_comes_back_as_one)
     EXPECT_EQ(open.state.current.italic, 1) << "the working style is accepted";
 }
 
+TEST(TextPropsDialog, accept_keeps_at_most_what_a_cell_holds)
+{
+    Open open;
+    open.show();
+    open.textBox()->setPlainText(QString(300, QLatin1Char('x')) + "\nend");
+    open.click("acceptButton");
+    EXPECT_EQ(open.state.text, std::u16string(273, u'x'));
+}
+
+TEST(TextPropsDialog, the_focus_comes_back_to_its_control_when_the_dialog_is_activated_again)
+{
+    Open open;
+    open.show();
+    QWidget other;
+    other.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&other));
+    open.dialog->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(open.dialog.get()));
+    open.sizeList()->setFocus();
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    open.dialog->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(open.dialog.get()));
+    EXPECT_EQ(QApplication::focusWidget(), open.sizeList());
+}
+
 TEST(TextPropsDialog, typing_stops_when_the_text_box_is_full)
 {
     Open open;
