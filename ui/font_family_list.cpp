@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFontDatabase>
+#include <QListView>
 #include <QPainter>
 #include <QPointer>
 #include <QStringListModel>
@@ -75,6 +76,10 @@ void makeFontFamilyList(QComboBox& combo)
     combo.setModel(sharedFamilyModel());
     combo.setItemDelegate(new FontFamilyDelegate(&combo));
     combo.setMaxVisibleItems(20);
+    // Every item has the same height, so the open list need not measure each one.
+    if (auto* list = qobject_cast<QListView*>(combo.view()))
+        list->setUniformItemSizes(true);
+    combo.setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     QObject::connect(&combo, &QComboBox::currentIndexChanged, &combo,
                      [&combo, plain = combo.font()](int index) {
                          combo.setFont(index >= 0 ? faceFont(combo.itemText(index)) : plain);

@@ -111,11 +111,17 @@ void TextPropsDialog::buildControls()
         return l;
     };
 
-    label("fontLabel", text(CatalogTable::TextPropsLabels, 3), 8, 8, 312, 16, bold10);
+    QLabel* fontLabel =
+        label("fontLabel", text(CatalogTable::TextPropsLabels, 3), 8, 8, 312, 16, bold10);
     fontList_ = place(new QComboBox(this), "fontList", 8, 24, 304, 24);
+    fontLabel->setBuddy(fontList_);
+    fontList_->setAccessibleName(fontLabel->text());
     makeFontFamilyList(*fontList_);
-    label("sizeLabel", text(CatalogTable::TextPropsLabels, 4), 314, 7, 120, 13, bold10);
+    QLabel* sizeLabel =
+        label("sizeLabel", text(CatalogTable::TextPropsLabels, 4), 314, 7, 120, 13, bold10);
     sizeList_ = place(new QComboBox(this), "sizeList", 314, 24, 120, 24);
+    sizeLabel->setBuddy(sizeList_);
+    sizeList_->setAccessibleName(sizeLabel->text());
     sizeList_->setFont(bold10);
     sizeList_->setEditable(true);
     sizeList_->setInsertPolicy(QComboBox::NoInsert);
