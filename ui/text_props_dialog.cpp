@@ -50,7 +50,7 @@ template <typename W> W* place(W* widget, const char* name, int x, int y, int w,
 // and the Down arrow opens the list.
 class SizeListKeys : public QObject {
   public:
-    SizeListKeys(QComboBox* combo) : QObject(combo), combo_(combo) {}
+    explicit SizeListKeys(QComboBox* combo) : QObject(combo), combo_(combo) {}
 
     bool eventFilter(QObject*, QEvent* event) override
     {
