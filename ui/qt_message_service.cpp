@@ -1,5 +1,6 @@
 #include "ui/qt_message_service.h"
 
+#include <QApplication>
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QMessageBox>
@@ -23,17 +24,26 @@ QString filterText(const std::vector<FileFilter>& filters)
 }
 } // namespace
 
+// Message boxes and choosers belong to the window the user is working in: a dialog that stays
+// above other windows would otherwise cover the chooser it opened.
+QWidget* QtMessageService::owner() const
+{
+    if (QWidget* active = QApplication::activeWindow())
+        return active;
+    return parent_;
+}
+
 MessageAnswer QtMessageService::showMessage(const std::string& text, const std::string& caption,
                                             MessageButtons buttons)
 {
     QString body = qtText(text);
     body.replace("\r\n", "\n");
     if (buttons == MessageButtons::YesNo) {
-        const auto answer = QMessageBox::question(parent_, qtText(caption), body,
+        const auto answer = QMessageBox::question(owner(), qtText(caption), body,
                                                   QMessageBox::Yes | QMessageBox::No);
         return answer == QMessageBox::Yes ? MessageAnswer::Yes : MessageAnswer::No;
     }
-    QMessageBox::information(parent_, qtText(caption), body, QMessageBox::Ok);
+    QMessageBox::information(owner(), qtText(caption), body, QMessageBox::Ok);
     return MessageAnswer::Ok;
 }
 
@@ -61,7 +71,7 @@ std::optional<Colour> QtMessageService::chooseColour(Colour initial,
         QColorDialog::setCustomColor(i, QColor(redOf(c), greenOf(c), blueOf(c)));
     }
     const QColor chosen =
-        QColorDialog::getColor(QColor(redOf(initial), greenOf(initial), blueOf(initial)), parent_);
+        QColorDialog::getColor(QColor(redOf(initial), greenOf(initial), blueOf(initial)), owner());
     for (int i = 0; i < 16; ++i) {
         const QColor c = QColorDialog::customColor(i);
         customColours[i] = rgbColour(c.red(), c.green(), c.blue());

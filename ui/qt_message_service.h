@@ -17,5 +17,7 @@ class QtMessageService : public MessageService {
                                        std::array<Colour, 16>& customColours) override;
 
   private:
+    QWidget* owner() const;
+
     QWidget* parent_;
 };
