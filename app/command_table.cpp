@@ -270,10 +270,9 @@ bool recordFile(MainWindow& w)
     if (s.currentWorkFile.empty())
         return false;
     if (workFileExists(s.currentWorkFile) &&
-        w.messages.showMessage(text(CatalogTable::OverwriteMsgs, 1) + "\r\n" +
-                                   text(CatalogTable::OverwriteMsgs, 2),
-                               text(CatalogTable::ProgrammerTitle),
-                               MessageButtons::YesNo) != MessageAnswer::Yes)
+        w.messages.showMessage(
+            text(CatalogTable::OverwriteMsgs, 1) + "\r\n" + text(CatalogTable::OverwriteMsgs, 2),
+            text(CatalogTable::ProgrammerTitle), MessageButtons::YesNo) != MessageAnswer::Yes)
         return false;
     if (!saveWorkFile(s.currentWorkFile, *s.grid, w.messages))
         return false;

@@ -1,7 +1,7 @@
 #include "app/command_line.h"
 #include "app/console_messages.h"
-#include "app/editor_state.h"
 #include "app/editor_start.h"
+#include "app/editor_state.h"
 #include "app/work_file_commands.h"
 #include "document/table_template.h"
 #include "i18n/message_catalog.h"

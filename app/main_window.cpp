@@ -128,11 +128,13 @@ void initialiseMainWindow(MainWindow& w, const std::string& commandLineFile)
     s.lastFolder = s.programFolder;
     if (s.settings.rulerKind > 3)
         s.settings.rulerKind = 1;
-    redrawRulers(w);
-
+    // The paper colour is given before the first ruler drawing, so that a ruler kind that
+    // draws nothing leaves a white strip rather than a black one.
     s.grid->paperColour = White;
     s.grid->lineColour = Black;
     s.grid->lineThickness = 1;
+    redrawRulers(w);
+
     s.grid->separation = 0;
     s.leftTool = 1;
     s.rightTool = 1;
@@ -159,11 +161,10 @@ void initialiseMainWindow(MainWindow& w, const std::string& commandLineFile)
         return;
     s.currentWorkFile = commandLineFile.substr(0, 255);
     if (!workFileExists(s.currentWorkFile)) {
-        w.messages.showMessage(std::string(catalogText(CatalogTable::WorkFileMsgs, 1)) + "\r\n" +
-                                   s.currentWorkFile + "\r\n" +
-                                   std::string(catalogText(CatalogTable::WorkFileMsgs, 2)),
-                               std::string(catalogText(CatalogTable::ProgrammerTitle)),
-                               MessageButtons::Ok);
+        w.messages.showMessage(
+            std::string(catalogText(CatalogTable::WorkFileMsgs, 1)) + "\r\n" + s.currentWorkFile +
+                "\r\n" + std::string(catalogText(CatalogTable::WorkFileMsgs, 2)),
+            std::string(catalogText(CatalogTable::ProgrammerTitle)), MessageButtons::Ok);
         return;
     }
     if (loadWorkFile(s.currentWorkFile, *s.grid, s.undo, w.messages) != 0) {

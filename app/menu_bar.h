@@ -28,7 +28,7 @@ inline constexpr int CopyConfigItems[15] = {1072, 1073, 1074, 1075, 1076, 1077, 
 inline constexpr int LeftToolItems[4] = {1008, 1009, 1022, 1112};
 inline constexpr int RightToolItems[2] = {1015, 1016};
 // The character-set items run from 1090 to 1103 with these codes.
-inline constexpr int CharsetCodes[14] = {0, 128, 129, 130, 136, 161, 162,
+inline constexpr int CharsetCodes[14] = {0,   128, 129, 130, 136, 161, 162,
                                          177, 178, 186, 204, 222, 238, 255};
 
 // Builds the whole bar in the current language and puts it on the window in place of the

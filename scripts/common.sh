@@ -14,6 +14,8 @@ required_packages=(
   clang clang-format
   git
   xvfb xauth
+  qt6-translations-l10n
+  x11-utils imagemagick
 )
 
 install_missing_packages() {

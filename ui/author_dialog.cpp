@@ -45,8 +45,8 @@ DialogUnits dialogUnits(const QFont& font)
 } // namespace
 
 AuthorDialog::AuthorDialog(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowStaysOnTopHint)
+    : QDialog(parent,
+              Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint)
 {
     setWindowModality(Qt::NonModal);
     setWindowTitle(text(CatalogTable::OperationsMenu, 9));
