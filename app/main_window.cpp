@@ -54,6 +54,11 @@ MainWindow::MainWindow(EditorState& editorState, MessageService& messageService)
     setCentralWidget(client);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     setWindowIcon(applicationIcon());
+    // A fixed-size window: no maximise button. The close button stays, and asks as Escape
+    // does, so that the window manager's close never seems to be ignored.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
 
     canvas = new CanvasWidget(client);
     canvas->setGeometry(22, 22, CanvasSize, CanvasHeight);
