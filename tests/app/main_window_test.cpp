@@ -12,6 +12,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -145,6 +146,32 @@ TEST_F(Editor, new_table_is_shown_on_the_canvas_and_keeps_the_scroll_position)
     const QImage table = rasterImage(state.view.tableBitmap);
     for (const int x : {3, 100, 500})
         EXPECT_EQ(shown.pixel(x, 0), table.pixel(x, 40)) << x;
+}
+
+TEST_F(Editor, a_paint_request_shows_the_last_picture_without_repainting_the_table)
+{
+    start();
+    run(3302);
+    window->show();
+    const QRgb before = window->canvas->grab().toImage().pixel(100, 100);
+    // The buffers change behind the canvas's back; only a refresh may show that.
+    clearRaster(state.view.screenBuffer, 0x0000FF);
+    clearRaster(state.view.tableBitmap, 0x0000FF);
+    window->canvas->repaint();
+    EXPECT_EQ(window->canvas->grab().toImage().pixel(100, 100), before);
+    EXPECT_NE(before, qRgb(255, 0, 0));
+    window->hide();
+}
+
+TEST_F(Editor, escape_on_the_canvas_asks_whether_to_leave)
+{
+    start();
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(window->canvas, &escape);
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].text, std::string(catalogText(CatalogTable::ReallyExitMsg)));
+    EXPECT_EQ(messages.shown[0].buttons, MessageButtons::YesNo);
+    EXPECT_FALSE(window->ended); // the default answer is No
 }
 
 TEST_F(Editor, english_chosen_without_a_table_rebuilds_the_menus_and_keeps_every_mark)
