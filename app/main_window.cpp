@@ -81,6 +81,12 @@ MainWindow::MainWindow(EditorState& editorState, MessageService& messageService)
                              [this](int id) { runCommand(*this, id); });
 }
 
+MainWindow::~MainWindow()
+{
+    state.view.showOnCanvas = nullptr;
+    state.undo.onSnapshot = nullptr;
+}
+
 void MainWindow::closeEvent(QCloseEvent* event)
 {
     // The window manager's close (Alt+F4, the taskbar) asks as Escape does.

@@ -19,6 +19,8 @@ struct EditorState;
 class MainWindow : public QMainWindow {
   public:
     MainWindow(EditorState& state, MessageService& messages);
+    // Detaches the hooks the window gave the editor state.
+    ~MainWindow() override;
 
     EditorState& state;
     MessageService& messages;

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
+#include <QStringList>
 #include <QTranslator>
 
 #include <memory>
@@ -13,12 +14,17 @@ void loadQtTranslations(LanguageId language)
         QCoreApplication::removeTranslator(installed.get());
         installed.reset();
     }
-    const char* codes[6] = {"es", "pt", "fr", "de", "en", "it"};
+    // Qt ships Brazilian Portuguese only on some systems; it is far closer than English.
+    const QStringList codes[6] = {{"es"}, {"pt_PT", "pt", "pt_BR"}, {"fr"}, {"de"}, {"en"}, {"it"}};
     // Outside 1..6 the texts are Spanish, and so are Qt's.
     const int index = language >= 1 && language <= 6 ? language - 1 : 0;
     auto translator = std::make_unique<QTranslator>();
-    if (!translator->load(QString("qtbase_") + codes[index],
-                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    bool loaded = false;
+    for (const QString& code : codes[index])
+        if (!loaded)
+            loaded = translator->load("qtbase_" + code, folder);
+    if (!loaded)
         return;
     QCoreApplication::installTranslator(translator.get());
     installed = std::move(translator);

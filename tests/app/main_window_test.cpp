@@ -201,6 +201,17 @@ TEST_F(Editor, english_chosen_without_a_table_rebuilds_the_menus_and_keeps_every
     EXPECT_NE(readText(ini).find("Negrita=0\r\n"), std::string::npos);
 }
 
+TEST_F(Editor, standard_buttons_follow_the_language_of_the_menus)
+{
+    start();
+    run(2009);
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "&Yes"), "&Ja");
+    run(2007);
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "&Yes"), "&Sim");
+    run(2010);
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "&Yes"), "&Yes");
+}
+
 TEST_F(Editor, language_change_with_a_table_keeps_the_table_commands_and_greys_paste)
 {
     start();
