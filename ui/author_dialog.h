@@ -17,6 +17,8 @@ class AuthorDialog : public QDialog {
     int nextFrame() const { return nextFrame_; }
     // One tick of the animation.
     void advance();
+    // Escape does not close it: "Salir" is the one way out.
+    void reject() override {}
 
   private:
     QLabel* picture_;

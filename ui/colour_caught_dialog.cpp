@@ -15,6 +15,13 @@ QString text(CatalogTable table, int row = 1)
     return QString::fromUtf8(t.data(), static_cast<qsizetype>(t.size()));
 }
 
+// Escape does not close it: Accept is the one way out.
+class ColourCaughtDialog : public QDialog {
+  public:
+    using QDialog::QDialog;
+    void reject() override {}
+};
+
 QFont boldPixels(int pixels)
 {
     QFont font("MS Sans Serif");
@@ -31,7 +38,8 @@ QString colourCaughtLabel(Colour colour)
 
 QDialog* openColourCaughtDialog(Colour captured, QWidget* parent)
 {
-    auto* dialog = new QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+    auto* dialog =
+        new ColourCaughtDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                            Qt::WindowStaysOnTopHint);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setWindowModality(Qt::NonModal);

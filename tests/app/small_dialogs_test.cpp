@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QDialog>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -41,6 +42,9 @@ TEST(ColourCaughtDialog, shows_the_captured_colour_and_closes_with_accept)
     EXPECT_EQ(dialog->findChild<QLabel*>("value")->text(), "&H000000FF");
 
     QPointer<QDialog> alive(dialog);
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QCoreApplication::sendEvent(dialog, &escape);
+    EXPECT_TRUE(dialog->isVisible());
     dialog->findChild<QPushButton*>("accept")->click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(alive.isNull());
