@@ -26,6 +26,7 @@
 #include <iterator>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -223,6 +224,55 @@ TEST_F(Editor, language_change_with_a_table_keeps_the_table_commands_and_greys_p
     takeSnapshot(state.undo, *state.grid);
     run(2008);
     EXPECT_EQ(stateOf(1051), ItemEnabled);
+}
+
+// A menu as ids in order: 0 a separator, -1 a submenu.
+std::vector<int> menuIds(const QMenu* menu, const MenuItems& items)
+{
+    std::vector<int> ids;
+    for (const QAction* action : menu->actions()) {
+        int id = action->isSeparator() ? 0 : action->menu() ? -1 : -2;
+        for (const auto& [itemId, item] : items)
+            if (item == action)
+                id = itemId;
+        ids.push_back(id);
+    }
+    return ids;
+}
+
+TEST_F(Editor, menus_hold_their_items_in_order_with_separators_and_submenus)
+{
+    start();
+    const std::vector<std::vector<int>> expected = {
+        {-1, 0, 1007, 0, 1027, 0, 1006, 0, 1104, 0, 1023, 0, 1005, 0, 1002},
+        {1051, 0, 1020, 0, 1021, 0, 1025, 0, 1050},
+        {-1, -1},
+        {1010, 1011, 0, 1012},
+        {3300, 0, 3301},
+        {2006, 2007, 2008, 2009, 2010, 2011},
+        {1070, 0, 1072, 1073, 1074, 1075, 1076, 1077, 1078, 1079, 1080, 1081, 1082, 1110, 1083,
+         1084, 1085, 0, 1071},
+        {3308},
+        {1090, 1091, 1092, 1093, 1094, 1095, 1096, 1097, 1098, 1099, 1100, 1101, 1102, 1103},
+    };
+    const QList<QAction*> menus = window->menuBar()->actions();
+    ASSERT_EQ(menus.size(), 9);
+    for (int m = 0; m < 9; ++m)
+        EXPECT_EQ(menuIds(menus[m]->menu(), window->menuItems), expected[m]) << m;
+
+    const QMenu* newMenu = menus[0]->menu()->actions()[0]->menu();
+    ASSERT_EQ(newMenu->actions().size(), 2);
+    EXPECT_EQ(menuIds(newMenu->actions()[0]->menu(), window->menuItems),
+              (std::vector<int>{3302, 3309, 3303, 3304}));
+    EXPECT_EQ(menuIds(newMenu->actions()[1]->menu(), window->menuItems),
+              (std::vector<int>{3305, 3310, 3306, 3307}));
+    const QMenu* mouse = menus[2]->menu();
+    EXPECT_EQ(menuIds(mouse->actions()[0]->menu(), window->menuItems),
+              (std::vector<int>{1008, 1009, 1022, 1112}));
+    EXPECT_EQ(menuIds(mouse->actions()[1]->menu(), window->menuItems),
+              (std::vector<int>{1015, 1016}));
+    EXPECT_EQ(window->menuItems.at(1022)->text().toStdString(),
+              std::string(catalogText(CatalogTable::MouseMenu, 5)));
 }
 
 TEST_F(Editor, german_settings_start_with_german_menus_and_literal_language_names)
