@@ -4,8 +4,8 @@
 
 #include <cstdlib>
 
-// Benchmarks that draw text or open dialogs need a QApplication; they run on the offscreen
-// platform.
+// Benchmarks that draw text, open dialogs or drive the main window need a QApplication;
+// they run on the offscreen platform.
 int main(int argc, char** argv)
 {
     ::setenv("QT_QPA_PLATFORM", "offscreen", 0);

@@ -15,6 +15,8 @@ required_packages=(
   git
   xvfb xauth
   shared-mime-info desktop-file-utils xdg-utils libglib2.0-bin
+  qt6-translations-l10n
+  x11-utils imagemagick
 )
 
 install_missing_packages() {
