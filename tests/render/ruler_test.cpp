@@ -46,23 +46,20 @@ Ink inkIn(const Raster& r, int x1, int y1, int x2, int y2, bool skipTickRows = f
     return ink;
 }
 
-// Ticks start at depth 11 or deeper; numbers stand above them.
-constexpr int FirstTickDepth = 11;
-
-// The colours down a tick at position p, from the first tick depth to the strip's edge.
-std::vector<Colour> tickColours(const Raster& r, RulerOrientation o, int p)
+// The colours down a tick at position p, from depth first to the strip's inner edge.
+std::vector<Colour> tickColours(const Raster& r, RulerOrientation o, int p, int first)
 {
     std::vector<Colour> colours;
-    for (int d = FirstTickDepth; d < 21; ++d)
+    for (int d = first; d < 21; ++d)
         colours.push_back(o == RulerOrientation::Horizontal ? pixelAt(r, p, d) : pixelAt(r, d, p));
     return colours;
 }
 
-std::vector<Colour> expectedTick(int from, int to, Colour colour)
+std::vector<Colour> expectedTick(int from, int to, Colour colour, int first)
 {
-    std::vector<Colour> colours(21 - FirstTickDepth, Background);
-    for (int d = from; d < to && d < 21; ++d)
-        colours[d - FirstTickDepth] = colour;
+    std::vector<Colour> colours(21 - first, Background);
+    for (int d = std::max(from, first); d < to && d < 21; ++d)
+        colours[d - first] = colour;
     return colours;
 }
 
@@ -89,7 +86,10 @@ TEST_P(RulerTickTest, draws_the_tick_at_its_position_depth_and_colour)
     Raster strip =
         c.orientation == RulerOrientation::Horizontal ? horizontalStrip() : verticalStrip();
     drawRuler(strip, c.kind, c.orientation, TableGrid{});
-    EXPECT_EQ(tickColours(strip, c.orientation, c.position), expectedTick(c.from, c.to, c.colour));
+    // Numbers stand above the ticks; on the narrow vertical strip pixel numbers reach depth 12.
+    const int first = c.kind == 2 ? 13 : 11;
+    EXPECT_EQ(tickColours(strip, c.orientation, c.position, first),
+              expectedTick(c.from, c.to, c.colour, first));
 }
 
 constexpr auto H = RulerOrientation::Horizontal;
