@@ -62,7 +62,8 @@ void label(Raster& target, RulerOrientation orientation, int p, const std::strin
 // Numbers are written as a signed conversion writes positive numbers: one leading blank.
 std::string blankedNumber(int n)
 {
-    return " " + std::to_string(n);
+    std::string text(1, ' ');
+    return text.append(std::to_string(n));
 }
 
 } // namespace
