@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -119,8 +120,14 @@ void drawCellNumberRuler(Raster& target, RulerOrientation orientation, const Tab
     const int pitch =
         horizontal ? grid.cellWidth + grid.separation : grid.cellHeight + grid.separation;
     const int length = rulerLength(target, orientation);
-    const int areaWidth = grid.cellWidth - grid.lineThickness;
-    const int areaHeight = grid.cellHeight - grid.lineThickness;
+    // The line thickness comes from work files as any int32; the area is held to a range
+    // that cannot overflow, far beyond any strip.
+    const auto area = [&](int side) {
+        return static_cast<int>(
+            std::clamp<std::int64_t>(std::int64_t(side) - grid.lineThickness, -(1 << 24), 1 << 24));
+    };
+    const int areaWidth = area(grid.cellWidth);
+    const int areaHeight = area(grid.cellHeight);
     for (int i = 0; i < count; ++i) {
         const int along = i * pitch + 2;
         // Boxes past the end of the strip would only be clipped away.

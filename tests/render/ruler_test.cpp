@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <memory>
 #include <ostream>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -212,6 +213,25 @@ TEST(Ruler, cell_numbers_of_a_table_wider_than_the_strip_stop_at_its_edge)
     EXPECT_EQ(pixelAt(across, 1107, 2), Black);
     EXPECT_EQ(pixelAt(across, 1122, 2), Black);
     EXPECT_EQ(pixelAt(down, 2, 1107), Black);
+}
+
+TEST(Ruler, cell_numbers_survive_any_geometry_a_file_may_hold)
+{
+    const auto grid = std::make_unique<TableGrid>(sixteenPixelCells(100, 100));
+    // Nothing to compare: what matters is that none of these overflows, crashes or hangs.
+    for (const auto& [width, separation, thickness] : {std::tuple{-20, 0, 1},
+                                                       {0, 0, 0},
+                                                       {32767, -32768, -2147483647 - 1},
+                                                       {16, 1, 2147483647},
+                                                       {-32768, 32767, 0}}) {
+        grid->cellWidth = grid->cellHeight = static_cast<std::int16_t>(width);
+        grid->separation = static_cast<std::int16_t>(separation);
+        grid->lineThickness = thickness;
+        Raster across = horizontalStrip();
+        Raster down = verticalStrip();
+        drawRuler(across, 3, H, *grid);
+        drawRuler(down, 3, V, *grid);
+    }
 }
 
 TEST(Ruler, a_kind_outside_one_to_three_draws_nothing)
