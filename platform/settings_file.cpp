@@ -1,73 +1,40 @@
 #include "platform/settings_file.h"
 
+#include "platform/atomic_file.h"
 #include "platform/file_read.h"
+#include "platform/profile_text.h"
 
 #include <QCoreApplication>
 
 #include <algorithm>
-#include <cctype>
+#include <cerrno>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
-#include <optional>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
 // A settings file is a few hundred bytes; anything past this is not ours.
 constexpr std::size_t MaxSettingsBytes = 1024 * 1024;
 
-std::string_view trim(std::string_view s)
-{
-    while (!s.empty() && (s.front() == ' ' || s.front() == '\t'))
-        s.remove_prefix(1);
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r'))
-        s.remove_suffix(1);
-    return s;
-}
+constexpr std::string_view GeneralSection = "General";
+constexpr std::string_view CopySection = "Config Copia";
 
-bool sameName(std::string_view a, std::string_view b)
-{
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) ==
-                      std::tolower(static_cast<unsigned char>(y));
-           });
-}
+// The copy switches in the order of Settings::copySwitches. "Tamaño" is also found in the
+// Windows-1252 spelling of files written by the earlier Windows version.
+constexpr std::array<std::string_view, 15> CopyKeys{
+    "Colfondo", "Colfuente", "Fuente",     "Tama\xC3\xB1o", "Negrita",
+    "Italica",  "Subrayado", "Tachado",    "Leading",       "Texto",
+    "Imagen",   "Icono",     "Alineacion", "Tipo Numero",   "Permite Numero"};
 
-// The value of key in section, as the private-profile reader finds it: section and key
-// names ignore case, blanks around them are dropped, the first match wins.
-std::optional<std::string_view> findValue(std::string_view ini, std::string_view section,
-                                          std::string_view key)
+std::int64_t valueOf(const ProfileText& profile, std::string_view section, std::string_view key,
+                     std::int64_t fallback)
 {
-    bool inSection = false;
-    while (!ini.empty()) {
-        const auto end = ini.find('\n');
-        std::string_view line = trim(ini.substr(0, end));
-        ini = end == std::string_view::npos ? std::string_view() : ini.substr(end + 1);
-        if (!line.empty() && line.front() == '[') {
-            const auto close = line.find(']');
-            inSection = close != std::string_view::npos &&
-                        sameName(trim(line.substr(1, close - 1)), section);
-            continue;
-        }
-        if (!inSection)
-            continue;
-        const auto eq = line.find('=');
-        if (eq == std::string_view::npos || !sameName(trim(line.substr(0, eq)), key))
-            continue;
-        std::string_view value = trim(line.substr(eq + 1));
-        if (value.size() >= 2 && value.front() == '"' && value.back() == '"')
-            value = value.substr(1, value.size() - 2);
-        return value;
-    }
-    return std::nullopt;
-}
-
-std::int64_t valueOf(std::string_view ini, std::string_view section,
-                     std::initializer_list<std::string_view> keyNames, std::int64_t fallback)
-{
-    for (const std::string_view key : keyNames)
-        if (const auto value = findValue(ini, section, key))
-            return settingsNumber(*value);
+    if (const auto value = profileValue(profile, section, key))
+        return settingsNumber(*value);
     return fallback;
 }
 
@@ -77,11 +44,52 @@ template <typename T> T narrow(std::int64_t v)
         std::clamp<std::int64_t>(v, std::numeric_limits<T>::min(), std::numeric_limits<T>::max()));
 }
 
+std::string withSlash(std::string folder)
+{
+    if (folder.empty() || folder.back() != '/')
+        folder += '/';
+    return folder;
+}
+
+bool exists(const std::string& path)
+{
+    struct stat info {};
+    return ::stat(path.c_str(), &info) == 0;
+}
+
+std::string homeFolder()
+{
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return home;
+    if (const passwd* entry = ::getpwuid(::getuid()); entry && entry->pw_dir)
+        return entry->pw_dir;
+    return {};
+}
+
+// Creates the missing folders of path's folder, private to the user as configuration
+// folders should be.
+bool createFolderOf(const std::string& path)
+{
+    const auto slash = path.rfind('/');
+    if (slash == std::string::npos || slash == 0)
+        return true;
+    const std::string folder = path.substr(0, slash);
+    for (std::size_t end = 1; end != std::string::npos;) {
+        end = folder.find('/', end + 1);
+        const std::string part = folder.substr(0, end);
+        if (::mkdir(part.c_str(), 0700) != 0 && errno != EEXIST)
+            return false;
+    }
+    struct stat info {};
+    return ::stat(folder.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
 } // namespace
 
 std::int64_t settingsNumber(std::string_view text)
 {
-    text = trim(text);
+    while (!text.empty() && (text.front() == ' ' || text.front() == '\t'))
+        text.remove_prefix(1);
     std::string number;
     std::size_t i = 0;
     if (i < text.size() && (text[i] == '-' || text[i] == '+'))
@@ -112,22 +120,16 @@ std::int64_t settingsNumber(std::string_view text)
 
 Settings parseSettings(std::string_view ini)
 {
+    const ProfileText profile = splitProfileText(ini);
     Settings s;
-    s.charsetCode = narrow<std::int16_t>(valueOf(ini, "General", {"caracteres"}, 0));
+    s.charsetCode = narrow<std::int16_t>(valueOf(profile, GeneralSection, "caracteres", 0));
     // A colour is a 32-bit value; larger numbers keep their low 32 bits.
     s.favouriteBackground = static_cast<Colour>(
-        static_cast<std::uint32_t>(valueOf(ini, "General", {"Color fondo"}, 16777215)));
-    s.rulerKind = narrow<std::int32_t>(valueOf(ini, "General", {"Regleta"}, 1));
-    s.language = narrow<std::int32_t>(valueOf(ini, "General", {"Idioma"}, 1));
-    // "Tamaño" may have been written in UTF-8 or, by the earlier Windows version, in
-    // Windows-1252.
-    const std::initializer_list<std::string_view> keys[15] = {
-        {"Colfondo"},   {"Colfuente"},   {"Fuente"},        {"Tama\xC3\xB1o", "Tama\xF1o"},
-        {"Negrita"},    {"Italica"},     {"Subrayado"},     {"Tachado"},
-        {"Leading"},    {"Texto"},       {"Imagen"},        {"Icono"},
-        {"Alineacion"}, {"Tipo Numero"}, {"Permite Numero"}};
-    for (std::size_t k = 0; k < 15; ++k)
-        s.copySwitches[k] = narrow<std::int32_t>(valueOf(ini, "Config Copia", keys[k], 1));
+        static_cast<std::uint32_t>(valueOf(profile, GeneralSection, "Color fondo", 16777215)));
+    s.rulerKind = narrow<std::int32_t>(valueOf(profile, GeneralSection, "Regleta", 1));
+    s.language = narrow<std::int32_t>(valueOf(profile, GeneralSection, "Idioma", 1));
+    for (std::size_t k = 0; k < CopyKeys.size(); ++k)
+        s.copySwitches[k] = narrow<std::int32_t>(valueOf(profile, CopySection, CopyKeys[k], 1));
     return s;
 }
 
@@ -140,18 +142,58 @@ Settings readSettings(const std::string& path)
         std::string_view(reinterpret_cast<const char*>(file.bytes.data()), file.bytes.size()));
 }
 
+std::string settingsText(std::string_view existingText, const Settings& settings)
+{
+    ProfileText profile = splitProfileText(existingText);
+    const auto set = [&](std::string_view section, std::string_view key, std::int64_t value) {
+        setProfileValue(profile, section, key, std::to_string(value));
+    };
+    set(GeneralSection, "caracteres", settings.charsetCode);
+    set(GeneralSection, "Color fondo", settings.favouriteBackground);
+    set(GeneralSection, "Regleta", settings.rulerKind);
+    set(GeneralSection, "Idioma", settings.language);
+    for (std::size_t k = 0; k < CopyKeys.size(); ++k)
+        set(CopySection, CopyKeys[k], settings.copySwitches[k]);
+    return joinProfileText(profile);
+}
+
+bool writeSettings(const std::string& path, const Settings& settings)
+{
+    const FileReadResult existing = readWholeFile(path, MaxSettingsBytes);
+    // What cannot be read is not rewritten from nothing: the user's file would be lost.
+    if (existing.error != FileReadError::None && existing.error != FileReadError::NotFound)
+        return false;
+    if (!createFolderOf(path))
+        return false;
+    const std::string text =
+        settingsText(std::string_view(reinterpret_cast<const char*>(existing.bytes.data()),
+                                      existing.bytes.size()),
+                     settings);
+    const std::span<const std::uint8_t> bytes(reinterpret_cast<const std::uint8_t*>(text.data()),
+                                              text.size());
+    return writeFileAtomically(path, bytes).ok();
+}
+
+std::string settingsFolderFor(const std::string& programFolder)
+{
+    if (const char* dir = std::getenv("CUADRIVISTA_CONFIG_DIR"); dir && *dir)
+        return withSlash(dir);
+    const std::string program = withSlash(programFolder);
+    if (!programFolder.empty() &&
+        (exists(program + SettingsFileName) || ::access(program.c_str(), W_OK) == 0))
+        return program;
+    // Only an absolute XDG_CONFIG_HOME counts; a relative one is to be ignored.
+    if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg && xdg[0] == '/')
+        return withSlash(xdg) + "Cuadrivista/";
+    const std::string home = homeFolder();
+    if (home.empty())
+        return program;
+    return withSlash(home) + ".config/Cuadrivista/";
+}
+
 std::string settingsFolder()
 {
-    if (const char* dir = std::getenv("CUADRIVISTA_CONFIG_DIR"); dir && *dir) {
-        std::string folder(dir);
-        if (folder.back() != '/')
-            folder += '/';
-        return folder;
-    }
-    std::string folder = QCoreApplication::applicationDirPath().toStdString();
-    if (folder.empty() || folder.back() != '/')
-        folder += '/';
-    return folder;
+    return settingsFolderFor(QCoreApplication::applicationDirPath().toStdString());
 }
 
 std::string settingsPath()

@@ -18,18 +18,34 @@ struct Settings {
     // Italica, Subrayado, Tachado, Leading, Texto, Imagen, Icono, Alineacion, Tipo Numero,
     // Permite Numero.
     std::array<std::int32_t, 15> copySwitches{1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
+
+    bool operator==(const Settings&) const = default;
 };
 
 constexpr const char* SettingsFileName = "Cuadrivista.ini";
 
-// The folder holding the settings file: CUADRIVISTA_CONFIG_DIR when it is set, otherwise
-// the folder of the running program, as the program has always kept it.
+// The folder holding the settings file, with its trailing slash: CUADRIVISTA_CONFIG_DIR when
+// it is set; otherwise programFolder when it already holds a settings file or may be written
+// (a portable copy keeps its settings beside it); otherwise the user's configuration folder,
+// $XDG_CONFIG_HOME/Cuadrivista/ or by default ~/.config/Cuadrivista/, which need not exist
+// yet: writeSettings creates it.
+std::string settingsFolderFor(const std::string& programFolder);
+// The same for the running program's folder.
 std::string settingsFolder();
 std::string settingsPath();
 
 // Reads every key; a missing file, section or key gives the default. Never fails.
 Settings readSettings(const std::string& path);
 Settings parseSettings(std::string_view iniText);
+
+// Writes all nineteen keys as plain decimal integers into the file at path, keeping every
+// other line, section and key of it, and creates its folder when missing. The file is
+// replaced whole or not at all: false, with the previous file untouched, when it cannot be
+// written or when what is at path cannot be read (a folder, something far too large to be
+// a settings file, a file without read permission).
+bool writeSettings(const std::string& path, const Settings& settings);
+// The text of the settings file existingText after writing settings into it.
+std::string settingsText(std::string_view existingText, const Settings& settings);
 
 // The number at the start of a stored value, rounded to the nearest integer with halves to
 // the even neighbour; 0 when the text does not begin with a number.
