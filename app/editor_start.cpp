@@ -1,5 +1,6 @@
 #include "app/editor_start.h"
 
+#include "app/association_offer.h"
 #include "app/command_line.h"
 #include "app/editor_state.h"
 #include "app/main_window.h"
@@ -53,6 +54,11 @@ int runEditor(int argc, char** argv, const std::vector<std::string>& arguments)
                              MessageButtons::Ok);
         return 0;
     }
+    // A run that only measures start-up, or one on the offscreen platform, has nobody to
+    // answer the question, which would then hold the start for ever.
+    const bool offscreen = platform && std::string(platform) == "offscreen";
+    if (!quitAfterFirstFrame() && !offscreen)
+        offerAssociation(messages);
 
     MainWindow window(state, messages);
     messages.setParent(&window);
