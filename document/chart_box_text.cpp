@@ -51,12 +51,11 @@ std::u16string cutToWidth(std::u16string_view prefix, std::u16string_view text, 
 
 constexpr char16_t NoBreakSpace = u'\u00A0';
 
-// The cell's layout breaks a line only at a blank and only where the line is too wide, so in
-// a box wider than the name and the title's first word together the title would start on the
-// name's line. It is padded on both sides with no-break spaces, which never break and keep it
-// centred, until the name and the first word no longer fit on one line.
-std::u16string secondLine(const std::u16string& name, const std::u16string& title, int area,
-                          const ChartTextMetrics& metrics)
+// The title padded on both sides with k no-break spaces, which never break and keep it
+// centred, as few as make the name and the title's first word too wide for one line; empty
+// when no padding does that and still lets the title's own line fit.
+std::u16string paddedTitle(const std::u16string& name, const std::u16string& title, int area,
+                           const ChartTextMetrics& metrics)
 {
     const std::u16string firstWord = title.substr(0, title.find(u' '));
     const int together = metrics.width(name + u" " + firstWord);
@@ -68,10 +67,26 @@ std::u16string secondLine(const std::u16string& name, const std::u16string& titl
         const std::u16string padded = pad + title + pad;
         if (name.size() + 1 + padded.size() > MaxCellTextUnits ||
             metrics.width(u" " + padded) > area)
-            return title;
+            return {};
         if (metrics.width(name + u" " + pad + firstWord) > area)
             return padded;
     }
+}
+
+// The cell's layout breaks a line only at a blank and only where the line is too wide, so in
+// a box wider than the name and the title's first word together the title would start on the
+// name's line. Padding moves it to the second line; where the title's own blanks leave no
+// room for that, they become no-break spaces too, so that the title counts as one word.
+std::u16string secondLine(const std::u16string& name, const std::u16string& title, int area,
+                          const ChartTextMetrics& metrics)
+{
+    std::u16string padded = paddedTitle(name, title, area, metrics);
+    if (!padded.empty())
+        return padded;
+    std::u16string unbroken = title;
+    std::replace(unbroken.begin(), unbroken.end(), u' ', NoBreakSpace);
+    padded = paddedTitle(name, unbroken, area, metrics);
+    return padded.empty() ? title : padded;
 }
 
 } // namespace

@@ -73,33 +73,52 @@ void writeBox(TableGrid& grid, const ChartBoxPlacement& box, std::u16string_view
     master.backColour = background;
 }
 
+// A list hangs on a line down its left side, with a short line across into each box.
+void writeListLines(TableGrid& grid, const std::vector<ChartBoxPlacement>& boxes,
+                    const std::vector<int>& list, int fromRow)
+{
+    const int anchor = boxes[static_cast<std::size_t>(list.front())].anchor;
+    int lastStub = fromRow;
+    for (int r : list) {
+        const ChartBoxPlacement& leaf = boxes[static_cast<std::size_t>(r)];
+        const int stub = leaf.row + leaf.rows / 2;
+        lineAcross(grid, stub, anchor, 1);
+        lastStub = std::max(lastStub, stub);
+    }
+    lineDown(grid, fromRow, anchor, lastStub - fromRow);
+}
+
 void writeConnectors(TableGrid& grid, const ChartTree& tree,
                      const std::vector<ChartBoxPlacement>& boxes, int manager)
 {
     const auto& reports = tree.reports[static_cast<std::size_t>(manager)];
     if (reports.empty())
         return;
+    std::vector<int> list;
+    std::vector<int> sideBySide;
+    for (int r : reports)
+        (boxes[static_cast<std::size_t>(r)].stacked ? list : sideBySide).push_back(r);
     const ChartBoxPlacement& top = boxes[static_cast<std::size_t>(manager)];
     const int below = top.row + top.rows;
-    if (boxes[static_cast<std::size_t>(reports.front())].stacked) {
-        int lastStub = below;
-        for (int r : reports) {
-            const ChartBoxPlacement& leaf = boxes[static_cast<std::size_t>(r)];
-            const int stub = leaf.row + leaf.rows / 2;
-            lineAcross(grid, stub, top.anchor, 1);
-            lastStub = std::max(lastStub, stub);
-        }
-        lineDown(grid, below, top.anchor, lastStub - below);
+    if (sideBySide.empty()) {
+        writeListLines(grid, boxes, list, below);
         return;
     }
-    const int barRow = boxes[static_cast<std::size_t>(reports.front())].row - 1;
+    // The line across runs in the free row above the reports' band, the list's first box
+    // standing in that band too.
+    const int barRow = boxes[static_cast<std::size_t>(sideBySide.front())].row - 1;
     int first = top.anchor;
     int last = top.anchor;
-    for (int r : reports) {
+    for (int r : sideBySide) {
         const ChartBoxPlacement& child = boxes[static_cast<std::size_t>(r)];
         lineDown(grid, barRow, child.anchor, 1);
         first = std::min(first, child.anchor);
         last = std::max(last, child.anchor);
+    }
+    if (!list.empty()) {
+        writeListLines(grid, boxes, list, barRow);
+        first = std::min(first, boxes[static_cast<std::size_t>(list.front())].anchor);
+        last = std::max(last, boxes[static_cast<std::size_t>(list.front())].anchor);
     }
     lineDown(grid, below, top.anchor, barRow - below);
     if (last > first)

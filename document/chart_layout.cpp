@@ -6,28 +6,33 @@
 #include <cmath>
 #include <limits>
 
-bool stacksReports(const ChartTree& tree, int person)
+std::vector<int> stackedReports(const ChartTree& tree, int person, ChartStacking stacking)
 {
+    if (stacking == ChartStacking::None)
+        return {};
     const auto& reports = tree.reports[static_cast<std::size_t>(person)];
-    return reports.size() >= 2 && std::all_of(reports.begin(), reports.end(), [&](int r) {
-               return tree.reports[static_cast<std::size_t>(r)].empty();
-           });
+    std::vector<int> leaves;
+    for (int r : reports)
+        if (tree.reports[static_cast<std::size_t>(r)].empty())
+            leaves.push_back(r);
+    const bool allLeaves = leaves.size() == reports.size();
+    if (leaves.size() < 2 || (!allLeaves && stacking != ChartStacking::LeafReports))
+        return {};
+    return leaves;
 }
 
 ChartLayout layoutChart(const ChartTree& tree, const std::vector<ChartBoxSize>& sizes,
-                        bool stackLeaves)
+                        ChartStacking stacking)
 {
     const std::size_t n = tree.people.size();
     // Node 0 holds the tops side by side; person i is node i + 1.
     std::vector<TidyNode> nodes(n + 1);
     std::vector<bool> stacked(n, false);
-    std::vector<bool> stacksBelow(n, false);
+    std::vector<std::vector<int>> lists(n);
     for (std::size_t i = 0; i < n; ++i) {
-        if (stackLeaves && stacksReports(tree, static_cast<int>(i))) {
-            stacksBelow[i] = true;
-            for (int r : tree.reports[i])
-                stacked[static_cast<std::size_t>(r)] = true;
-        }
+        lists[i] = stackedReports(tree, static_cast<int>(i), stacking);
+        for (int r : lists[i])
+            stacked[static_cast<std::size_t>(r)] = true;
     }
     for (int top : tree.tops)
         nodes[0].children.push_back(top + 1);
@@ -35,18 +40,18 @@ ChartLayout layoutChart(const ChartTree& tree, const std::vector<ChartBoxSize>& 
         TidyNode& node = nodes[i + 1];
         node.leftExtent = stacked[i] ? 0 : sizes[i].columns / 2;
         node.rightExtent = stacked[i] ? 1 + sizes[i].columns : sizes[i].columns / 2;
-        if (stacksBelow[i]) {
-            // A chain: each stacked report is the only child of the one above it, so all keep
-            // the manager's x and the contours see the whole list.
-            int above = static_cast<int>(i) + 1;
-            for (int r : tree.reports[i]) {
-                nodes[static_cast<std::size_t>(above)].children.push_back(r + 1);
-                above = r + 1;
-            }
-        } else {
-            for (int r : tree.reports[i])
-                node.children.push_back(r + 1);
+        // A list is a chain: each stacked report is the only child of the one above it, so
+        // all keep the x of the list's line and the contours see the whole list. The list
+        // comes first among the manager's reports, its line then on the left.
+        if (!lists[i].empty()) {
+            node.children.push_back(lists[i].front() + 1);
+            for (std::size_t k = 1; k < lists[i].size(); ++k)
+                nodes[static_cast<std::size_t>(lists[i][k - 1]) + 1].children.push_back(
+                    lists[i][k] + 1);
         }
+        for (int r : tree.reports[i])
+            if (!stacked[static_cast<std::size_t>(r)])
+                node.children.push_back(r + 1);
     }
 
     const std::vector<double> x = tidyTreeX(nodes, 0, ChartGapColumns);

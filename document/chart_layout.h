@@ -30,17 +30,22 @@ struct ChartLayout {
 };
 
 // Columns between neighbouring boxes of one level.
-constexpr int ChartGapColumns = 2;
+constexpr int ChartGapColumns = 1;
 // Free rows between a level's boxes and the next level: one for the line down from the
 // manager, one for the line across the reports.
 constexpr int ChartConnectorRows = 2;
 
-// Lays the forest out as a tidy tree, the tops side by side. Levels are bands of rows as
-// high as the highest box of the band plus the connector rows. With stackLeaves, the reports
-// of a manager whose reports are all leaves hang in a vertical list below the manager, one
-// band each, instead of side by side.
-ChartLayout layoutChart(const ChartTree& tree, const std::vector<ChartBoxSize>& sizes,
-                        bool stackLeaves);
+// How far the layout goes to make a wide chart narrower: not at all; by hanging the reports of
+// a manager whose reports are all leaves in a vertical list below the manager; or also by
+// hanging the leaf reports of a manager who has others in one list beside those others.
+enum class ChartStacking { None, AllLeafReports, LeafReports };
 
-// True when a manager's reports are shown as a stacked list with stackLeaves on.
-bool stacksReports(const ChartTree& tree, int person);
+// Lays the forest out as a tidy tree, the tops side by side. Levels are bands of rows as
+// high as the highest box of the band plus the connector rows; a stacked list goes one band
+// deeper per report, so that it never runs into a neighbouring subtree.
+ChartLayout layoutChart(const ChartTree& tree, const std::vector<ChartBoxSize>& sizes,
+                        ChartStacking stacking);
+
+// The reports of a manager that the stacking hangs in a list (in the order of the list),
+// empty when they stand side by side.
+std::vector<int> stackedReports(const ChartTree& tree, int person, ChartStacking stacking);

@@ -27,10 +27,10 @@ std::vector<TableTemplate> candidates(const ChartTemplateRequest& request)
     return order;
 }
 
-bool anyStackedReports(const ChartTree& tree)
+bool anyList(const ChartTree& tree, ChartStacking stacking)
 {
     for (std::size_t i = 0; i < tree.people.size(); ++i)
-        if (stacksReports(tree, static_cast<int>(i)))
+        if (!stackedReports(tree, static_cast<int>(i), stacking).empty())
             return true;
     return false;
 }
@@ -41,15 +41,18 @@ ChartFitResult chooseChartTemplate(const ChartTree& tree, const std::vector<Meas
                                    const ChartTemplateRequest& request,
                                    const ChartTextMetrics& metrics)
 {
-    const bool canStack = anyStackedReports(tree);
+    std::vector<ChartStacking> stackings{ChartStacking::None};
+    for (ChartStacking s : {ChartStacking::AllLeafReports, ChartStacking::LeafReports})
+        if (anyList(tree, s))
+            stackings.push_back(s);
     const std::vector<TableTemplate> order = candidates(request);
     for (const TableTemplate& t : order) {
         ChartFit fit{t, chartBoxes(tree, people, t, metrics), {}};
-        fit.layout = layoutChart(tree, fit.boxes.sizes, false);
-        if (!fits(fit.layout, t) && canStack)
-            fit.layout = layoutChart(tree, fit.boxes.sizes, true);
-        if (fits(fit.layout, t))
-            return {std::move(fit), std::nullopt};
+        for (ChartStacking stacking : stackings) {
+            fit.layout = layoutChart(tree, fit.boxes.sizes, stacking);
+            if (fits(fit.layout, t))
+                return {std::move(fit), std::nullopt};
+        }
     }
 
     // The smallest cell size of the request: the last candidate of its orientation.
@@ -58,7 +61,7 @@ ChartFitResult chooseChartTemplate(const ChartTree& tree, const std::vector<Meas
         if (t.vertical == order.front().vertical && t.cellSize < smallest.cellSize)
             smallest = t;
     const ChartBoxes boxes = chartBoxes(tree, people, smallest, metrics);
-    const ChartLayout layout = layoutChart(tree, boxes.sizes, canStack);
+    const ChartLayout layout = layoutChart(tree, boxes.sizes, stackings.back());
     const auto held = std::count_if(layout.boxes.begin(), layout.boxes.end(), [&](const auto& b) {
         return b.row + b.rows <= smallest.rows && b.column + b.columns <= smallest.columns;
     });

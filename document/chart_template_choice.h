@@ -22,11 +22,11 @@ struct ChartFit {
     ChartLayout layout;
 };
 
-// The largest cell size on which the chart fits the template's grid: first side by side,
-// then with the leaves of the widest levels stacked, each cell size of the requested
-// orientation from the largest down, then the other orientation. When nothing fits, the
-// refusal says how many people there are and how many of their boxes the smallest template
-// of the request holds in the stacked layout.
+// The largest cell size on which the chart fits the template's grid: on each cell size of
+// the requested orientation, from the largest down, first side by side, then with more and
+// more leaves stacked in lists; then the same in the other orientation. When nothing fits,
+// the refusal says how many people there are and how many of their boxes the smallest
+// template of the request holds in the most compact layout.
 struct ChartFitResult {
     std::optional<ChartFit> fit;
     std::optional<ChartRefusal> refusal;
