@@ -1,5 +1,6 @@
 #include "app/chart_import_messages.h"
 
+#include "document/text_encoding.h"
 #include "i18n/import_texts.h"
 #include "i18n/message_catalog.h"
 
@@ -81,6 +82,11 @@ std::string chartRefusalMessage(const ChartRefusal& refusal)
 
 std::string chartWarningMessage(const ChartWarning& warning)
 {
+    // The name is quoted only as far as a reader needs to recognise it.
+    constexpr std::size_t QuotedBytes = 80;
+    std::string name = warning.name;
+    if (name.size() > QuotedBytes)
+        name = name.substr(0, utf8PrefixLength(name, QuotedBytes)) + "…";
     return importMessage(ImportText::NameCut,
-                         {{"line", std::to_string(warning.line)}, {"name", warning.name}});
+                         {{"line", std::to_string(warning.line)}, {"name", name}});
 }

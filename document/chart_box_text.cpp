@@ -96,8 +96,18 @@ std::vector<MeasuredPerson> measurePeople(const ChartTree& tree, const ChartText
     std::vector<MeasuredPerson> measured(tree.people.size());
     for (std::size_t i = 0; i < measured.size(); ++i) {
         MeasuredPerson& m = measured[i];
+        // No box holds more than a cell's text, and measuring a whole long field would cost
+        // far more than the rest of the import.
         m.name = utf8ToUtf16(tree.people[i].name);
         m.title = utf8ToUtf16(tree.people[i].title);
+        for (std::u16string* text : {&m.name, &m.title}) {
+            if (text->size() > MaxCellTextUnits) {
+                std::size_t keep = MaxCellTextUnits;
+                if (isLowSurrogate((*text)[keep]))
+                    --keep;
+                text->resize(keep);
+            }
+        }
         m.nameWidth = metrics.width(m.name);
         m.titleWidth = m.title.empty() ? 0 : metrics.width(u" " + m.title);
     }

@@ -178,9 +178,9 @@ ChartList readChartCsv(std::string_view bytes)
         person.id = std::string(field(IdColumn));
         if (person.id.empty())
             person.id = "\x01" + std::to_string(record.line);
-        person.name = field(NameColumn);
+        person.name = boxLine(field(NameColumn));
         person.managerId = field(ManagerColumn);
-        person.title = field(TitleColumn);
+        person.title = boxLine(field(TitleColumn));
         person.colour = parseColour(field(ColourColumn));
         result.people.push_back(std::move(person));
     }

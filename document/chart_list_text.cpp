@@ -21,3 +21,12 @@ std::string_view trimmedField(std::string_view text)
     const auto last = text.find_last_not_of(Blanks);
     return text.substr(first, last - first + 1);
 }
+
+std::string boxLine(std::string_view text)
+{
+    std::string line(trimmedField(text));
+    for (char& c : line)
+        if (static_cast<unsigned char>(c) < 0x20)
+            c = ' ';
+    return line;
+}

@@ -9,3 +9,6 @@ std::string chartListText(std::string_view bytes);
 
 // The text with leading and trailing blanks, tabs and carriage returns removed.
 std::string_view trimmedField(std::string_view text);
+
+// A name or title as one line of a box: tabs and line breaks inside a field become blanks.
+std::string boxLine(std::string_view text);

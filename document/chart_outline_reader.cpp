@@ -56,9 +56,9 @@ ChartList readChartOutline(std::string_view bytes)
         person.managerId = level > 0 ? managerAtLevel[level - 1] : std::string();
         const std::string_view content = trimmedField(line.substr(i));
         const std::size_t dash = content.find(" - ");
-        person.name = trimmedField(content.substr(0, dash));
+        person.name = boxLine(content.substr(0, dash));
         if (dash != std::string_view::npos)
-            person.title = trimmedField(content.substr(dash + 3));
+            person.title = boxLine(content.substr(dash + 3));
         managerAtLevel.resize(level);
         managerAtLevel.push_back(person.id);
         result.people.push_back(std::move(person));

@@ -36,7 +36,7 @@ TEST(ChartCsv, reads_columns_in_any_order_and_case_with_rfc4180_quoting)
                             "  Sales  ,a1,,  Bo  ,b2\r\n"
                             "\r\n"
                             ",a1,,Cy,c3";
-    expectPeople(readChartCsv(csv), {{"a1", "Ann\nBell", "", "Chief, \"Acting\"", 2},
+    expectPeople(readChartCsv(csv), {{"a1", "Ann Bell", "", "Chief, \"Acting\"", 2},
                                      {"b2", "Bo", "a1", "Sales", 4},
                                      {"c3", "Cy", "a1", "", 6}});
 }
