@@ -195,7 +195,9 @@ TEST_F(ImportChartCommand, a_name_too_long_for_a_box_is_shortened_with_a_warning
     const std::string target = (dir / "long.qvtb").string();
     const Outcome o = run({write("long.txt", "Ann\n\t" + longName + "\n"), target});
     ASSERT_EQ(o.exitCode, 0) << o.err;
-    EXPECT_EQ(o.err, "Line 2: \"" + longName + "\" is too long for a box and was shortened.\n");
+    EXPECT_EQ(o.err, "Line 2: \"" + std::string(80, 'W') +
+                         "…\" is too long for a box and was shortened.\n")
+        << "the message quotes only the start of a long name";
     auto grid = std::make_unique<TableGrid>();
     UndoStore undo;
     RecordingMessages messages;
