@@ -2,6 +2,7 @@
 
 #include "document/chart_import.h"
 #include "document/table_grid.h"
+#include "document/table_template.h"
 #include "document/text_encoding.h"
 #include "document/undo_store.h"
 #include "document/work_file.h"
@@ -341,6 +342,62 @@ TEST(ChartImport, boxes_are_merged_exactly_as_the_merge_commands_leave_them)
     }
     for (const CellRecord* cell : {&master, &second})
         EXPECT_EQ(cell->marked, 0);
+}
+
+} // namespace
+
+namespace {
+
+// The table a user would draw for Ann with Bo and Cy below her on the Horizontal 64 pixels
+// template, written field by field here with the numbers worked out by hand: the boxes two
+// cells wide (each name fits 2 x 65 - 2 pixels), centred on the 17 columns below a free top
+// row, two free rows between the levels.
+std::unique_ptr<TableGrid> handDrawnChart()
+{
+    auto g = std::make_unique<TableGrid>();
+    UndoStore undo;
+    createTable(*g, undo, *templateByName("h64"));
+    const auto box = [&](int row, int column, const char16_t* text, Colour colour) {
+        g->at(row, column).inTable = g->at(row, column + 1).inTable = 1;
+        g->at(row, column + 1).merge = MergedLeft;
+        CellRecord& master = g->at(row, column);
+        master.right = 2 + (column + 2) * 64;
+        assignCellText(master, text);
+        master.alignment = AlignCentred;
+        master.backColour = colour;
+    };
+    box(1, 7, u"Ann", rgbColour(176, 196, 222));
+    box(4, 6, u"Bo", rgbColour(198, 224, 180));
+    box(4, 9, u"Cy", rgbColour(198, 224, 180));
+    // Down from Ann's centre (the gap left of column 8) through row 2; across row 3 from
+    // Bo's centre to Cy's; down from there into Bo (column 7) and Cy (column 10).
+    const auto down = [&](int row, int column, int x, int y1, int y2) {
+        CellRecord& c = g->at(row, column);
+        c.vertLineOn = 1;
+        c.vertLineX1 = c.vertLineX2 = x;
+        c.vertLineY1 = y1;
+        c.vertLineY2 = y2;
+    };
+    down(2, 8, 513, 130, 195);
+    down(3, 7, 449, 194, 259);
+    down(3, 10, 641, 194, 259);
+    CellRecord& bar = g->at(3, 7);
+    bar.horzLineOn = 1;
+    bar.horzLineX1 = 450;
+    bar.horzLineX2 = 450 + 3 * 65;
+    bar.horzLineY1 = bar.horzLineY2 = 193;
+    return g;
+}
+
+TEST(ChartImport, a_small_chart_is_the_table_a_user_would_draw_by_hand)
+{
+    const Imported imported = importCsv("id,name,manager\n1,Ann,\n2,Bo,1\n3,Cy,1\n");
+    ASSERT_FALSE(imported.result.refusal);
+    EXPECT_EQ(imported.result.tableTemplate.commandId, 3304);
+    const auto expected = handDrawnChart();
+    for (int r = 0; r < expected->rows; ++r)
+        for (int c = 0; c < expected->columns; ++c)
+            EXPECT_EQ(imported.grid->at(r, c), expected->at(r, c)) << r << "," << c;
 }
 
 } // namespace
