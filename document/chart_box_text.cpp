@@ -51,42 +51,43 @@ std::u16string cutToWidth(std::u16string_view prefix, std::u16string_view text, 
 
 constexpr char16_t NoBreakSpace = u'\u00A0';
 
-// The title padded on both sides with k no-break spaces, which never break and keep it
-// centred, as few as make the name and the title's first word too wide for one line; empty
-// when no padding does that and still lets the title's own line fit.
-std::u16string paddedTitle(const std::u16string& name, const std::u16string& title, int area,
+std::u16string padded(const std::u16string& text, std::size_t k)
+{
+    const std::u16string pad(k, NoBreakSpace);
+    return pad + text + pad;
+}
+
+// The text of a box with a title. The cell's layout breaks a line only at a blank and only
+// where the line is too wide, so in a box wider than the name and the title's first word
+// together the title would start on the name's line. The title, or where its own line would
+// then be too wide the name, is padded on both sides with no-break spaces (which never break
+// and keep it centred) until the two no longer fit on one line.
+std::u16string twoLineText(const std::u16string& name, const std::u16string& title, int area,
                            const ChartTextMetrics& metrics)
 {
+    const std::u16string plain = name + u" " + title;
     const std::u16string firstWord = title.substr(0, title.find(u' '));
     const int together = metrics.width(name + u" " + firstWord);
     if (together > area)
-        return title;
+        return plain;
     const int padWidth = std::max(1, metrics.width(std::u16string(1, NoBreakSpace)));
-    for (std::size_t k = static_cast<std::size_t>((area - together) / padWidth) + 1;; ++k) {
-        const std::u16string pad(k, NoBreakSpace);
-        const std::u16string padded = pad + title + pad;
-        if (name.size() + 1 + padded.size() > MaxCellTextUnits ||
-            metrics.width(u" " + padded) > area)
-            return {};
-        if (metrics.width(name + u" " + pad + firstWord) > area)
-            return padded;
-    }
-}
+    const auto start = static_cast<std::size_t>(std::max(1, (area - together) / padWidth));
 
-// The cell's layout breaks a line only at a blank and only where the line is too wide, so in
-// a box wider than the name and the title's first word together the title would start on the
-// name's line. Padding moves it to the second line; where the title's own blanks leave no
-// room for that, they become no-break spaces too, so that the title counts as one word.
-std::u16string secondLine(const std::u16string& name, const std::u16string& title, int area,
-                          const ChartTextMetrics& metrics)
-{
-    std::u16string padded = paddedTitle(name, title, area, metrics);
-    if (!padded.empty())
-        return padded;
-    std::u16string unbroken = title;
-    std::replace(unbroken.begin(), unbroken.end(), u' ', NoBreakSpace);
-    padded = paddedTitle(name, unbroken, area, metrics);
-    return padded.empty() ? title : padded;
+    // The title's line keeps the blank it was broken at, so it is measured with it.
+    for (std::size_t k = start;; ++k) {
+        const std::u16string candidate = name + u" " + padded(title, k);
+        if (candidate.size() > MaxCellTextUnits || metrics.width(u" " + padded(title, k)) > area)
+            break;
+        if (metrics.width(name + u" " + std::u16string(k, NoBreakSpace) + firstWord) > area)
+            return candidate;
+    }
+    for (std::size_t k = std::max<std::size_t>(1, start / 2);; ++k) {
+        const std::u16string first = padded(name, k);
+        if (first.size() + 1 + title.size() > MaxCellTextUnits || metrics.width(first) > area)
+            return plain;
+        if (metrics.width(first + u" " + firstWord) > area)
+            return first + u" " + title;
+    }
 }
 
 } // namespace
@@ -162,9 +163,8 @@ ChartBoxes chartBoxes(const ChartTree& tree, const std::vector<MeasuredPerson>& 
         auto& level = levelRows[static_cast<std::size_t>(tree.depth[i])];
         level = std::max(level, rows);
 
-        std::u16string text = name;
-        if (!title.empty())
-            text += u" " + secondLine(name, title, textArea(columns, t.cellSize), metrics);
+        std::u16string text =
+            title.empty() ? name : twoLineText(name, title, textArea(columns, t.cellSize), metrics);
         if (text.size() > MaxCellTextUnits)
             text.resize(MaxCellTextUnits);
         boxes.texts[i] = std::move(text);

@@ -189,14 +189,20 @@ TEST_P(ImportedChartProperties, every_box_is_placed_once_below_its_manager_and_j
             EXPECT_EQ(g.at(r, c).inTable == 1,
                       owner[static_cast<std::size_t>(r * g.columns + c)] >= 0);
 
-    // Each person's name opens the text of exactly one box.
+    // Each person's name opens the text of exactly one box (after the no-break spaces that
+    // may centre it).
     std::map<int, int> boxOf; // person id -> box
+    const std::string noBreakSpace = "\xC2\xA0";
     for (std::size_t b = 0; b < boxes.size(); ++b) {
-        const std::string& t = boxes[b].text;
-        ASSERT_EQ(t[0], 'P');
+        std::string t = boxes[b].text;
+        while (t.rfind(noBreakSpace, 0) == 0)
+            t.erase(0, noBreakSpace.size());
+        ASSERT_EQ(t[0], 'P') << t;
         const int id = std::stoi(t.substr(1));
         const std::string name = "P" + std::to_string(id);
-        ASSERT_TRUE(t.size() == name.size() || t[name.size()] == ' ') << t;
+        ASSERT_TRUE(t.size() == name.size() || t[name.size()] == ' ' ||
+                    t.compare(name.size(), 2, noBreakSpace) == 0)
+            << t;
         ASSERT_FALSE(boxOf.count(id)) << "two boxes for " << name;
         boxOf[id] = static_cast<int>(b);
     }
