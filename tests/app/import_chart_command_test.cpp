@@ -1,11 +1,17 @@
 #include "app/import_chart_command.h"
 
+#include "app/chart_text_metrics.h"
 #include "app/work_file_commands.h"
+#include "document/chart_import.h"
 #include "document/table_grid.h"
+#include "document/text_encoding.h"
 #include "document/undo_store.h"
 #include "i18n/message_catalog.h"
 #include "platform/raster.h"
+#include "render/cell_font.h"
+#include "render/cell_text.h"
 #include "render/table_painter.h"
+#include "render/text_layout.h"
 #include "tests/support/recording_messages.h"
 
 #include <gtest/gtest.h>
@@ -221,6 +227,66 @@ TEST_F(ImportChartCommand, speaks_the_configured_language)
     const Outcome o =
         run({write("x.csv", "id,name,manager\n1,Ann,5\n"), (dir / "x.qvtb").string()});
     EXPECT_EQ(o.err, "Zeile 2: Der Vorgesetzte „5“ steht nicht in der Liste.\n");
+}
+
+std::u16string withoutBlanks(std::u16string_view line)
+{
+    const auto blank = [](char16_t c) { return c == u' ' || c == u'\u00A0'; };
+    while (!line.empty() && blank(line.front()))
+        line.remove_prefix(1);
+    while (!line.empty() && blank(line.back()))
+        line.remove_suffix(1);
+    return std::u16string(line);
+}
+
+// The painter's own line breaking, in the table's font, puts the name on the first line of a
+// box and the title on the second, whatever their lengths and the cell size.
+TEST(ImportedBoxText, breaks_after_the_name_in_the_painters_layout)
+{
+    const std::vector<std::pair<std::string, std::string>> people = {
+        {"Al", "CEO"},
+        {"Al", "Head of Global Strategy"},
+        {"Maximilian Alexander Schmidt", "VP"},
+        {"Ana María López", "Key Accounts"},
+        {"Bo", "A"},
+        {"Zoë Ng", "Chief Technology Officer"},
+    };
+    const auto font = makeCellFont("Times New Roman", 10, 0, AlignCentred, 0);
+    const RasterTextMeasure measure(*font);
+    for (const char* name : {"h16", "h24", "h32", "h64"}) {
+        for (const auto& [person, title] : people) {
+            auto grid = std::make_unique<TableGrid>();
+            UndoStore undo;
+            const ChartImportResult result = importChart(
+                "name,title\n" + person + "," + title + "\n", ChartListFormat::Csv,
+                {.forced = templateByName(name)}, defaultCellTextMetrics(), *grid, undo);
+            ASSERT_FALSE(result.refusal) << name << " " << person;
+            for (int r = 0; r < grid->rows; ++r)
+                for (int c = 0; c < grid->columns; ++c) {
+                    const CellRecord& cell = grid->at(r, c);
+                    if (cell.inTable != 1 || cell.merge != 0)
+                        continue;
+                    int across = 0;
+                    while (grid->at(r, c + across + 1).merge == MergedLeft)
+                        ++across;
+                    const int area = cell.right - cell.left + across - 1;
+                    const std::u16string text = cellText(cell);
+                    const LineTable lines = breakCellText(text, area, measure);
+                    const auto line = [&](int k) {
+                        return withoutBlanks(std::u16string_view(text).substr(
+                            static_cast<std::size_t>(lines[k].begin),
+                            static_cast<std::size_t>(lines[k].length)));
+                    };
+                    EXPECT_EQ(utf16ToUtf8(line(0)), person) << name;
+                    EXPECT_EQ(utf16ToUtf8(line(1)), title) << name << " " << person;
+                    EXPECT_EQ(line(2), u"") << name << " " << person;
+                    EXPECT_LE(measure.width(std::u16string_view(text).substr(
+                                  static_cast<std::size_t>(lines[1].begin),
+                                  static_cast<std::size_t>(lines[1].length))),
+                              area);
+                }
+        }
+    }
 }
 
 } // namespace
