@@ -121,7 +121,7 @@ int widestChartBox(const TableTemplate& t)
 }
 
 ChartBoxes chartBoxes(const ChartTree& tree, const std::vector<MeasuredPerson>& people,
-                      const TableTemplate& t, const ChartTextMetrics& metrics)
+                      const TableTemplate& t, const ChartTextMetrics& metrics, bool withTexts)
 {
     const std::size_t n = people.size();
     const int maxText = textArea(widestChartBox(t), t.cellSize) - 2 * TextMargin;
@@ -163,6 +163,8 @@ ChartBoxes chartBoxes(const ChartTree& tree, const std::vector<MeasuredPerson>& 
         auto& level = levelRows[static_cast<std::size_t>(tree.depth[i])];
         level = std::max(level, rows);
 
+        if (!withTexts)
+            continue;
         std::u16string text =
             title.empty() ? name : twoLineText(name, title, textArea(columns, t.cellSize), metrics);
         if (text.size() > MaxCellTextUnits)

@@ -37,8 +37,11 @@ struct ChartBoxes {
     std::vector<ChartWarning> warnings;
 };
 
+// Without withTexts only the sizes (and warnings) are worked out: what trying a template needs,
+// at a fraction of the measuring.
 ChartBoxes chartBoxes(const ChartTree& tree, const std::vector<MeasuredPerson>& people,
-                      const TableTemplate& tableTemplate, const ChartTextMetrics& metrics);
+                      const TableTemplate& tableTemplate, const ChartTextMetrics& metrics,
+                      bool withTexts = true);
 
 // The widest box a template allows, in cells: a third of the page, so that a level always has
 // room for three boxes.

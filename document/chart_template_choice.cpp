@@ -47,11 +47,16 @@ ChartFitResult chooseChartTemplate(const ChartTree& tree, const std::vector<Meas
             stackings.push_back(s);
     const std::vector<TableTemplate> order = candidates(request);
     for (const TableTemplate& t : order) {
-        ChartFit fit{t, chartBoxes(tree, people, t, metrics), {}};
+        // Each box takes at least two cells: a template with fewer is not worth laying out.
+        if (2 * tree.people.size() > static_cast<std::size_t>(t.rows) * t.columns)
+            continue;
+        ChartFit fit{t, chartBoxes(tree, people, t, metrics, false), {}};
         for (ChartStacking stacking : stackings) {
             fit.layout = layoutChart(tree, fit.boxes.sizes, stacking);
-            if (fits(fit.layout, t))
+            if (fits(fit.layout, t)) {
+                fit.boxes = chartBoxes(tree, people, t, metrics);
                 return {std::move(fit), std::nullopt};
+            }
         }
     }
 
@@ -60,7 +65,7 @@ ChartFitResult chooseChartTemplate(const ChartTree& tree, const std::vector<Meas
     for (const TableTemplate& t : order)
         if (t.vertical == order.front().vertical && t.cellSize < smallest.cellSize)
             smallest = t;
-    const ChartBoxes boxes = chartBoxes(tree, people, smallest, metrics);
+    const ChartBoxes boxes = chartBoxes(tree, people, smallest, metrics, false);
     const ChartLayout layout = layoutChart(tree, boxes.sizes, stackings.back());
     const auto held = std::count_if(layout.boxes.begin(), layout.boxes.end(), [&](const auto& b) {
         return b.row + b.rows <= smallest.rows && b.column + b.columns <= smallest.columns;
