@@ -13,14 +13,14 @@
 
 namespace {
 
-// 2,000 people as an organisation is shaped: managers among the first quarter of those
-// before, at most eight reports each, names of ten to twenty letters.
-ChartTree largeTree()
+// People as an organisation is shaped: managers among the first quarter of those before, at
+// most eight reports each, names of ten to twenty letters.
+ChartTree largeTree(int people)
 {
     std::mt19937 random(2000);
-    std::vector<int> reports(2001, 0);
+    std::vector<int> reports(static_cast<std::size_t>(people) + 1, 0);
     std::string csv = "id,name,manager,title\n";
-    for (int id = 1; id <= 2000; ++id) {
+    for (int id = 1; id <= people; ++id) {
         std::string manager;
         for (int attempt = 0; id > 1 && attempt < 16; ++attempt) {
             const int m = std::uniform_int_distribution<int>(1, std::max(1, (id - 1) / 4))(random);
@@ -48,7 +48,7 @@ ChartTextMetrics sevenPixelMetrics()
 // that does the most work).
 void layout2000(benchmark::State& state)
 {
-    const ChartTree tree = largeTree();
+    const ChartTree tree = largeTree(2000);
     const ChartTextMetrics metrics = sevenPixelMetrics();
     const ChartBoxes boxes =
         chartBoxes(tree, measurePeople(tree, metrics), TableTemplates[0], metrics);
@@ -59,11 +59,12 @@ void layout2000(benchmark::State& state)
     }
 }
 
-// Every template and stacking tried before a list of 2,000 is refused, box sizes included:
-// the work an import does beyond reading, measuring and writing.
-void chooseTemplate2000(benchmark::State& state)
+// The template search for 1,000 people, box sizes included, which tries every stacking on the
+// four templates with two cells per person before refusing: the work an import does beyond
+// reading, measuring and writing. (A list of 2,000 is refused on the count of cells alone.)
+void chooseTemplate1000(benchmark::State& state)
 {
-    const ChartTree tree = largeTree();
+    const ChartTree tree = largeTree(1000);
     const ChartTextMetrics metrics = sevenPixelMetrics();
     const std::vector<MeasuredPerson> people = measurePeople(tree, metrics);
     for (auto _ : state) {
@@ -79,4 +80,4 @@ BENCHMARK(layout2000)
     ->Arg(static_cast<int>(ChartStacking::None))
     ->Arg(static_cast<int>(ChartStacking::LeafReports))
     ->Unit(benchmark::kMillisecond);
-BENCHMARK(chooseTemplate2000)->Name("import/choose_template_2000")->Unit(benchmark::kMillisecond);
+BENCHMARK(chooseTemplate1000)->Name("import/choose_template_1000")->Unit(benchmark::kMillisecond);
