@@ -1,0 +1,158 @@
+#include "document/chart_grid_builder.h"
+
+#include "document/table_grid.h"
+#include "document/undo_store.h"
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+// The record changes below are those the editing commands make (Create table, the two
+// merges, Create line), so that an imported chart is edited like one drawn by hand.
+
+void makeTableCells(TableGrid& grid, int row, int column, int rows, int columns)
+{
+    for (int i = row; i < row + rows; ++i)
+        for (int j = column; j < column + columns; ++j)
+            grid.at(i, j).inTable = 1;
+}
+
+void mergeAcross(TableGrid& grid, int row, int column, int count)
+{
+    for (int j = column + 1; j < column + count; ++j)
+        grid.at(row, j).merge = MergedLeft;
+    CellRecord& master = grid.at(row, column);
+    master.right = grid.at(row, column + count - 1).right;
+    resetCellContent(master, grid, false);
+}
+
+void mergeDown(TableGrid& grid, int row, int column, int count)
+{
+    for (int i = row + 1; i < row + count; ++i)
+        grid.at(i, column).merge = MergedUp;
+    CellRecord& master = grid.at(row, column);
+    master.bottom = grid.at(row + count - 1, column).bottom;
+    resetCellContent(master, grid, false);
+}
+
+// A line one pixel left of the column, from the top of the cell down through count cells.
+void lineDown(TableGrid& grid, int row, int column, int count)
+{
+    CellRecord& f = grid.at(row, column);
+    f.vertLineX1 = f.left - 1;
+    f.vertLineY1 = f.top;
+    f.vertLineX2 = f.left - 1;
+    f.vertLineY2 = f.top + count * (f.cellHeight + grid.separation);
+    f.vertLineOn = 1;
+}
+
+// A line one pixel above the row, from the left of the cell across count cells.
+void lineAcross(TableGrid& grid, int row, int column, int count)
+{
+    CellRecord& f = grid.at(row, column);
+    f.horzLineX1 = f.left;
+    f.horzLineY1 = f.top - 1;
+    f.horzLineX2 = f.left + count * (f.cellWidth + grid.separation);
+    f.horzLineY2 = f.top - 1;
+    f.horzLineOn = 1;
+}
+
+void writeBox(TableGrid& grid, const ChartBoxPlacement& box, std::u16string_view text,
+              Colour background)
+{
+    makeTableCells(grid, box.row, box.column, box.rows, box.columns);
+    if (box.columns > 1)
+        for (int i = box.row; i < box.row + box.rows; ++i)
+            mergeAcross(grid, i, box.column, box.columns);
+    if (box.rows > 1)
+        mergeDown(grid, box.row, box.column, box.rows);
+    CellRecord& master = grid.at(box.row, box.column);
+    assignCellText(master, text);
+    master.alignment = AlignCentred;
+    master.backColour = background;
+}
+
+// A list hangs on a line down its left side, with a short line across into each box.
+void writeListLines(TableGrid& grid, const std::vector<ChartBoxPlacement>& boxes,
+                    const std::vector<int>& list, int fromRow)
+{
+    const int anchor = boxes[static_cast<std::size_t>(list.front())].anchor;
+    int lastStub = fromRow;
+    for (int r : list) {
+        const ChartBoxPlacement& leaf = boxes[static_cast<std::size_t>(r)];
+        const int stub = leaf.row + leaf.rows / 2;
+        lineAcross(grid, stub, anchor, 1);
+        lastStub = std::max(lastStub, stub);
+    }
+    lineDown(grid, fromRow, anchor, lastStub - fromRow);
+}
+
+void writeConnectors(TableGrid& grid, const ChartTree& tree,
+                     const std::vector<ChartBoxPlacement>& boxes, int manager)
+{
+    const auto& reports = tree.reports[static_cast<std::size_t>(manager)];
+    if (reports.empty())
+        return;
+    std::vector<int> list;
+    std::vector<int> sideBySide;
+    for (int r : reports)
+        (boxes[static_cast<std::size_t>(r)].stacked ? list : sideBySide).push_back(r);
+    const ChartBoxPlacement& top = boxes[static_cast<std::size_t>(manager)];
+    const int below = top.row + top.rows;
+    if (sideBySide.empty()) {
+        writeListLines(grid, boxes, list, below);
+        return;
+    }
+    // The line across runs in the free row above the reports' band, the list's first box
+    // standing in that band too.
+    const int barRow = boxes[static_cast<std::size_t>(sideBySide.front())].row - 1;
+    int first = top.anchor;
+    int last = top.anchor;
+    for (int r : sideBySide) {
+        const ChartBoxPlacement& child = boxes[static_cast<std::size_t>(r)];
+        lineDown(grid, barRow, child.anchor, 1);
+        first = std::min(first, child.anchor);
+        last = std::max(last, child.anchor);
+    }
+    if (!list.empty()) {
+        writeListLines(grid, boxes, list, barRow);
+        first = std::min(first, boxes[static_cast<std::size_t>(list.front())].anchor);
+        last = std::max(last, boxes[static_cast<std::size_t>(list.front())].anchor);
+    }
+    lineDown(grid, below, top.anchor, barRow - below);
+    if (last > first)
+        lineAcross(grid, barRow, first, last - first);
+}
+
+} // namespace
+
+Colour chartLevelColour(int depth)
+{
+    static constexpr std::array<Colour, 6> Palette = {
+        rgbColour(176, 196, 222), rgbColour(198, 224, 180), rgbColour(255, 230, 153),
+        rgbColour(244, 204, 204), rgbColour(221, 204, 238), rgbColour(204, 236, 242),
+    };
+    return Palette[static_cast<std::size_t>(depth) % Palette.size()];
+}
+
+void buildChartGrid(TableGrid& grid, UndoStore& undo, const ChartTree& tree, const ChartFit& fit)
+{
+    const TableTemplate& t = fit.tableTemplate;
+    createTable(grid, undo, t);
+    const int rowOffset = fit.layout.rows < t.rows ? 1 : 0;
+    const int columnOffset = (t.columns - fit.layout.columns) / 2;
+    std::vector<ChartBoxPlacement> boxes = fit.layout.boxes;
+    for (auto& b : boxes) {
+        b.row += rowOffset;
+        b.column += columnOffset;
+        b.anchor += columnOffset;
+    }
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        const ChartPerson& p = tree.people[i];
+        writeBox(grid, boxes[i], fit.boxes.texts[i],
+                 p.colour ? *p.colour : chartLevelColour(tree.depth[i]));
+    }
+    for (std::size_t i = 0; i < boxes.size(); ++i)
+        writeConnectors(grid, tree, boxes, static_cast<int>(i));
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "i18n/message_catalog.h"
+
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+// The texts of importing a chart from a list, in six languages. Placeholders in braces
+// ({line}, {id}, {name}, {names}, {people}, {boxes}, {template}, {file}) are filled in by
+// importMessage.
+enum class ImportText {
+    MenuItem,
+    SavedChart,
+    ImportedChart,
+    NameCut,
+    EmptyFile,
+    FileTooLarge,
+    TooManyPeople,
+    MissingNameColumn,
+    UnclosedQuote,
+    EmptyName,
+    DuplicateId,
+    UnknownManager,
+    Cycle,
+    OverIndented,
+    UnevenIndent,
+    DoesNotFit,
+    Unreadable,
+};
+
+std::string_view importText(ImportText text, LanguageId language);
+
+// The text in the current language with its placeholders replaced.
+std::string importMessage(ImportText text,
+                          const std::vector<std::pair<std::string_view, std::string>>& values = {});
