@@ -257,8 +257,9 @@ TEST_P(ImportedChartProperties, every_box_is_placed_once_below_its_manager_and_j
         EXPECT_GE(centre, *std::min_element(centres.begin(), centres.end())) << "P" << m;
         EXPECT_LE(centre, *std::max_element(centres.begin(), centres.end())) << "P" << m;
     }
-    if (tc.sideBySideExpected)
+    if (tc.sideBySideExpected) {
         EXPECT_GT(centredManagers, 0) << "the case should have reports side by side";
+    }
 
     // What is written loads back as the same table, and the same list gives the same bytes.
     const std::vector<std::uint8_t> bytes = bytesOf(g);
@@ -304,7 +305,9 @@ TEST(ChartImport, takes_the_largest_cell_size_that_fits_and_honours_a_forced_tem
     EXPECT_EQ(importCsv(small).result.tableTemplate.commandId, 3304); // Horizontal, 64 pixels
     EXPECT_EQ(importCsv(small, {.forced = templateByName("v24")}).result.tableTemplate.commandId,
               3310);
-    EXPECT_EQ(importCsv(small, {.vertical = true}).result.tableTemplate.commandId, 3307);
+    EXPECT_EQ(
+        importCsv(small, {.forced = std::nullopt, .vertical = true}).result.tableTemplate.commandId,
+        3307);
 
     // Ten reports side by side are wider than every landscape page; stacked in one list they
     // fit 24-pixel cells, which is tried before any smaller cell size.
