@@ -8,10 +8,13 @@
 #include "render/cell_text_cache.h"
 #include "render/number_format.h"
 #include "render/numeric_text.h"
+#include "render/picture_cover.h"
 
 #include <QPainter>
 
 #include <algorithm>
+#include <optional>
+#include <string>
 #include <vector>
 
 PainterState::PainterState() : textCache(std::make_unique<CellTextCache>()) {}
@@ -128,6 +131,53 @@ int pictureInset(int thickness)
     }
 }
 
+// The picture slot of a table cell without fill: inset by the line thickness, W - T - 1 by
+// H - T - 1. Empty when the thickness shows no picture.
+QRect pictureSlot(const CellBox& box, int thickness)
+{
+    const int inset = pictureInset(thickness);
+    if (inset < 0)
+        return {};
+    return QRect(box.x1 + inset, box.y1 + inset, box.width - thickness - 1,
+                 box.height - thickness - 1);
+}
+
+bool drawsTableContent(const CellRecord& cell)
+{
+    return cell.cancelled == 0 && cell.merge == 0 && cell.selected == 0 && cell.inTable == 1 &&
+           cell.marked == 0;
+}
+
+// The picture path of a cell that draws one, else empty.
+std::string shownPicturePath(const CellRecord& cell)
+{
+    if (!drawsTableContent(cell) || cell.backColour != NoFillColour || cell.picture[0] == '\0')
+        return {};
+    std::string path = splitPictureReference(readText(cell.picture)).path;
+    return fileExists(path) ? path : std::string();
+}
+
+// The fitted picture's place on the target, and the part of it that can show there.
+struct PicturePlace {
+    QPoint origin;
+    QRect part; // in the fitted picture's coordinates
+};
+
+std::optional<PicturePlace> picturePlace(const Raster& target, const QRect& slot,
+                                         const std::string& path, PictureState& pictures,
+                                         MessageService& messages)
+{
+    const QRect canvas(0, 0, rasterWidth(target), rasterHeight(target));
+    // A slot wholly off the target is never read: the fitted picture lies inside it.
+    if (slot.isEmpty() || !slot.intersects(canvas))
+        return std::nullopt;
+    const auto size = fittedPictureSize(path, slot.width(), slot.height(), pictures, messages);
+    if (!size)
+        return std::nullopt;
+    const QRect placed(slot.topLeft(), *size);
+    return PicturePlace{slot.topLeft(), (placed & canvas).translated(-slot.topLeft())};
+}
+
 std::u16string trimBlanks(const std::string& s)
 {
     const auto first = s.find_first_not_of(' ');
@@ -138,8 +188,8 @@ std::u16string trimBlanks(const std::string& s)
 }
 
 void drawTableCellContent(Raster& target, const TableGrid& grid, const CellRecord& cell,
-                          const CellBox& box, Colour lineColour, PainterState& state,
-                          MessageService& messages)
+                          const CellBox& box, Colour lineColour, const PictureCover& cover,
+                          int order, PainterState& state, MessageService& messages)
 {
     const int thickness = grid.lineThickness;
     const auto [x1, y1, x2, y2, width, height] = box;
@@ -151,13 +201,13 @@ void drawTableCellContent(Raster& target, const TableGrid& grid, const CellRecor
     if (transparent) {
         const PictureReference ref = splitPictureReference(readText(cell.picture));
         if (!ref.path.empty() && fileExists(ref.path)) {
-            const int inset = pictureInset(thickness);
-            if (inset >= 0) {
-                const auto picture =
-                    loadPictureBitmap(ref.path, width - thickness - 1, height - thickness - 1,
-                                      ref.background, state.pictures, messages);
-                if (picture)
-                    rasterPainter(target).drawImage(x1 + inset, y1 + inset, *picture);
+            const QRect slot = pictureSlot(box, thickness);
+            if (const auto place = picturePlace(target, slot, ref.path, state.pictures, messages)) {
+                const QRect shown = cover.uncovered(place->part.translated(place->origin), order)
+                                        .translated(-place->origin);
+                drawFittedPicturePart(target, place->origin.x(), place->origin.y(), ref.path,
+                                      slot.width(), slot.height(), ref.background, shown,
+                                      state.pictures, messages);
             }
         } else {
             drawBox(target, x1, y1, x2, y2, lineColour, BoxFill::CrossHatch, Silver);
@@ -196,6 +246,30 @@ void drawTableCellContent(Raster& target, const TableGrid& grid, const CellRecor
         drawBox(target, ix, iy, ix + width - 1, iy + height - 1, Black, BoxFill::Solid, Silver);
 }
 
+// Where each shown picture will lie, so that a picture hidden by later ones is drawn only
+// where it shows.
+PictureCover coverOfPictures(const Raster& target, const TableGrid& grid, const Spans& spans,
+                             int rows, int columns, int offsetX, int offsetY, PainterState& state,
+                             MessageService& messages)
+{
+    PictureCover cover(rasterWidth(target), rasterHeight(target));
+    const int s = grid.separation;
+    for (int r = 0; r < rows; ++r) {
+        for (int c = 0; c < columns; ++c) {
+            const CellRecord& cell = grid.at(r, c);
+            const std::string path = shownPicturePath(cell);
+            if (path.empty())
+                continue;
+            const CellPlacement p{c * s + offsetX, r * s + offsetY, spans.acrossOf(r, c) * s,
+                                  spans.downOf(r, c) * s};
+            const QRect slot = pictureSlot(cellBox(cell, p), grid.lineThickness);
+            if (const auto place = picturePlace(target, slot, path, state.pictures, messages))
+                cover.add(place->part.translated(place->origin), r * columns + c);
+        }
+    }
+    return cover;
+}
+
 } // namespace
 
 void paintTable(Raster& target, const TableGrid& grid, int columns, int rows, int offsetX,
@@ -207,6 +281,8 @@ void paintTable(Raster& target, const TableGrid& grid, int columns, int rows, in
     const int thickness = grid.lineThickness;
     const int s = grid.separation;
     setPen(target, thickness, PenStyle::Solid);
+    const PictureCover cover =
+        coverOfPictures(target, grid, spans, rows, columns, offsetX, offsetY, state, messages);
 
     for (int r = 0; r < rows; ++r) {
         for (int c = 0; c < columns; ++c) {
@@ -229,7 +305,8 @@ void paintTable(Raster& target, const TableGrid& grid, int columns, int rows, in
             } else if (cell.marked != 0) {
                 drawBox(target, x1, y1, x2, y2, lineColour, BoxFill::Solid, DarkBlue);
             } else {
-                drawTableCellContent(target, grid, cell, box, lineColour, state, messages);
+                drawTableCellContent(target, grid, cell, box, lineColour, cover, r * columns + c,
+                                     state, messages);
             }
         }
     }
