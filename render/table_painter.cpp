@@ -249,15 +249,16 @@ void drawTableCellContent(Raster& target, const TableGrid& grid, const CellRecor
 // Where each shown picture will lie, so that a picture hidden by later ones is drawn only
 // where it shows.
 PictureCover coverOfPictures(const Raster& target, const TableGrid& grid, const Spans& spans,
-                             int rows, int columns, int offsetX, int offsetY, PainterState& state,
-                             MessageService& messages)
+                             int rows, int columns, int offsetX, int offsetY, int firstShown,
+                             PainterState& state, MessageService& messages)
 {
     PictureCover cover(rasterWidth(target), rasterHeight(target));
     const int s = grid.separation;
     for (int r = 0; r < rows; ++r) {
         for (int c = 0; c < columns; ++c) {
             const CellRecord& cell = grid.at(r, c);
-            const std::string path = shownPicturePath(cell);
+            const std::string path =
+                r * columns + c < firstShown ? std::string() : shownPicturePath(cell);
             if (path.empty())
                 continue;
             const CellPlacement p{c * s + offsetX, r * s + offsetY, spans.acrossOf(r, c) * s,
@@ -268,6 +269,48 @@ PictureCover coverOfPictures(const Raster& target, const TableGrid& grid, const 
         }
     }
     return cover;
+}
+
+bool linesCoverRaster(const Raster& target, const CellRecord& cell, const CellPlacement& p)
+{
+    return (cell.vertLineOn == 1 &&
+            lineCoversRaster(target, coordinate(cell.vertLineX1, p.dx),
+                             coordinate(cell.vertLineY1, p.dy),
+                             coordinate(cell.vertLineX2, p.dx, p.extraX),
+                             coordinate(cell.vertLineY2, p.dy, p.extraY))) ||
+           (cell.horzLineOn == 1 && lineCoversRaster(target, coordinate(cell.horzLineX1, p.dx),
+                                                     coordinate(cell.horzLineY1, p.dy),
+                                                     coordinate(cell.horzLineX2, p.dx, p.extraX),
+                                                     coordinate(cell.horzLineY2, p.dy, p.extraY)));
+}
+
+// The last cell (in painting order) of which something opaque covers the whole target, with
+// the pen the paint uses; cells painted before it cannot show. A pen of thousands of pixels
+// makes every outline and line cover the canvas, and painting each of them in turn would
+// cost a whole canvas per cell for nothing. 0 when no cell covers the target.
+int firstShownCell(const Raster& target, const TableGrid& grid, const Spans& spans, int rows,
+                   int columns, int offsetX, int offsetY, bool exportMode)
+{
+    // Only a pen wider than the target can cover it.
+    if (grid.lineThickness < std::min(rasterWidth(target), rasterHeight(target)))
+        return 0;
+    const int s = grid.separation;
+    for (int r = rows - 1; r >= 0; --r) {
+        for (int c = columns - 1; c >= 0; --c) {
+            const CellRecord& cell = grid.at(r, c);
+            if (cell.cancelled != 0 || cell.merge != 0)
+                continue;
+            const CellPlacement p{c * s + offsetX, r * s + offsetY, spans.acrossOf(r, c) * s,
+                                  spans.downOf(r, c) * s};
+            const CellBox b = cellBox(cell, p);
+            const bool free = cell.selected == 0 && cell.inTable != 1;
+            const bool boxDrawn = !(free && exportMode);
+            if ((boxDrawn && boxOutlineCoversRaster(target, b.x1, b.y1, b.x2, b.y2)) ||
+                ((cell.selected != 0 || cell.inTable != 1) && linesCoverRaster(target, cell, p)))
+                return r * columns + c;
+        }
+    }
+    return 0;
 }
 
 } // namespace
@@ -281,8 +324,10 @@ void paintTable(Raster& target, const TableGrid& grid, int columns, int rows, in
     const int thickness = grid.lineThickness;
     const int s = grid.separation;
     setPen(target, thickness, PenStyle::Solid);
-    const PictureCover cover =
-        coverOfPictures(target, grid, spans, rows, columns, offsetX, offsetY, state, messages);
+    const int firstShown =
+        firstShownCell(target, grid, spans, rows, columns, offsetX, offsetY, state.exportMode);
+    const PictureCover cover = coverOfPictures(target, grid, spans, rows, columns, offsetX, offsetY,
+                                               firstShown, state, messages);
 
     for (int r = 0; r < rows; ++r) {
         for (int c = 0; c < columns; ++c) {
@@ -293,7 +338,7 @@ void paintTable(Raster& target, const TableGrid& grid, int columns, int rows, in
             const auto [x1, y1, x2, y2, width, height] = box;
             state.paintedExtent = {x2, y2};
 
-            if (cell.cancelled != 0 || cell.merge != 0)
+            if (cell.cancelled != 0 || cell.merge != 0 || r * columns + c < firstShown)
                 continue;
             if (cell.selected != 0) {
                 drawBox(target, x1, y1, x2, y2, lineColour, BoxFill::Solid, Yellow);
