@@ -17,8 +17,10 @@
 namespace {
 // GDI chooses a size of its own for a height of 0; this is ours.
 constexpr int DefaultCharacterPixels = 12;
-// Enough for every font of a table (one per distinct cell style) several times over.
-constexpr std::size_t MaxCachedFonts = 512;
+// Enough for the fonts of a table (one per distinct cell style) several times over. Each
+// font keeps its engines alive, and Qt's font cache walks every live engine whenever it
+// adds one, so a larger bound makes a table of thousands of font sizes slower, not faster.
+constexpr std::size_t MaxCachedFonts = 128;
 
 std::atomic<std::uint64_t> nextSerial{1};
 
