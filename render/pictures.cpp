@@ -18,6 +18,7 @@ constexpr std::int64_t MaxFittedPixels = 64 * 1024 * 1024;
 // Largest part of a fitted picture kept from its top-left corner: four canvases. A part that
 // starts further in (a slot reaching far above or left of the canvas) is scaled on its own.
 constexpr std::int64_t MaxHeldPartPixels = 4 * 1122 * 1122;
+constexpr int ScalingBlock = 64;
 
 struct FileStamp {
     bool exists = false;
@@ -138,6 +139,11 @@ std::shared_ptr<const QImage> fittedPart(const Fitted& f, QRect part, PictureSta
     QRect make(QPoint(0, 0), part.bottomRight());
     if (held && held->offset().isNull())
         make = make.united(heldPart(*held));
+    // Smooth scaling computes a row in blocks of pixels and the few left over at its end
+    // differently, in the last bit: a held row is as long as the picture's, or a whole
+    // number of blocks, so that its pixels are exactly those of the whole picture's row.
+    make.setWidth(
+        std::min(f.size.width(), (make.width() + ScalingBlock - 1) / ScalingBlock * ScalingBlock));
     if (std::int64_t(make.width()) * make.height() > MaxHeldPartPixels)
         make = part;
     Raster raster = createRaster(make.width(), make.height());
