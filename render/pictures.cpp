@@ -37,6 +37,17 @@ FileStamp stampOf(const std::string& path)
             static_cast<std::int64_t>(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec};
 }
 
+FileStamp stampOf(const std::string& path, PictureState& state)
+{
+    const auto known = state.stamps.find(path);
+    if (known != state.stamps.end())
+        return known->second ? FileStamp{true, known->second->first, known->second->second}
+                             : FileStamp{};
+    const FileStamp stamp = stampOf(path);
+    state.stamps.emplace(path, stamp.exists ? std::optional(stamp.version()) : std::nullopt);
+    return stamp;
+}
+
 // Rounds to the nearest integer, an exact half to the even one.
 int roundHalfEven(double v)
 {
@@ -101,12 +112,16 @@ struct Fitted {
     PictureKey key;
 };
 
+// Within a paint the stamps taken at its start stand; a direct load looks at the file now.
+enum class Stamps { OfThisPaint, Now };
+
 std::optional<Fitted> fitted(const std::string& path, Colour background, int w, int h,
-                             bool keepAspect, PictureState& state, MessageService& messages)
+                             bool keepAspect, Stamps stamps, PictureState& state,
+                             MessageService& messages)
 {
     if (keepAspect && (w == 0 || h == 0))
         return std::nullopt;
-    const FileStamp stamp = stampOf(path);
+    const FileStamp stamp = stamps == Stamps::Now ? stampOf(path) : stampOf(path, state);
     if (!stamp.exists) {
         showLoaderMessage(messages,
                           std::string(LoaderName) + " called on <" + path + "> Missing file");
@@ -162,6 +177,16 @@ std::shared_ptr<const QImage> fittedPart(const Fitted& f, QRect part, PictureSta
 
 } // namespace
 
+void startPicturePaint(PictureState& state)
+{
+    state.stamps.clear();
+}
+
+bool pictureFileExists(const std::string& path, PictureState& state)
+{
+    return !path.empty() && stampOf(path, state).exists;
+}
+
 bool fileExists(const std::string& path)
 {
     struct stat info {};
@@ -173,7 +198,7 @@ std::shared_ptr<const QImage> GraphicLoadImageFileToBitmap(const std::string& pa
                                                            bool keepAspect, PictureState& state,
                                                            MessageService& messages)
 {
-    const auto f = fitted(path, background, w, h, keepAspect, state, messages);
+    const auto f = fitted(path, background, w, h, keepAspect, Stamps::Now, state, messages);
     if (!f || std::int64_t(f->size.width()) * f->size.height() > MaxFittedPixels)
         return nullptr;
     auto whole = fittedPart(*f, QRect(QPoint(0, 0), f->size), state);
@@ -194,7 +219,8 @@ std::shared_ptr<const QImage> loadPictureBitmap(const std::string& path, int slo
 std::optional<QSize> fittedPictureSize(const std::string& path, int slotWidth, int slotHeight,
                                        PictureState& state, MessageService& messages)
 {
-    const auto f = fitted(path, 0, slotWidth, slotHeight, true, state, messages);
+    const auto f =
+        fitted(path, 0, slotWidth, slotHeight, true, Stamps::OfThisPaint, state, messages);
     if (!f)
         return std::nullopt;
     return f->size;
@@ -204,7 +230,8 @@ void drawFittedPicturePart(Raster& target, int x, int y, const std::string& path
                            int slotHeight, Colour background, QRect part, PictureState& state,
                            MessageService& messages)
 {
-    const auto f = fitted(path, background, slotWidth, slotHeight, true, state, messages);
+    const auto f =
+        fitted(path, background, slotWidth, slotHeight, true, Stamps::OfThisPaint, state, messages);
     if (!f)
         return;
     part &= QRect(QPoint(0, 0), f->size);

@@ -34,7 +34,16 @@ struct PictureState {
     // file, scaled while drawn), and the icon files that could not be read as they are now.
     PictureCache icons{16u * 1024u * 1024u};
     std::map<std::string, FileVersion> unreadableIcons;
+    // What the files named in cells looked like at the start of this paint (missing files
+    // as nothing): a table may name one file in thousands of cells.
+    std::map<std::string, std::optional<FileVersion>, std::less<>> stamps;
 };
+
+// Forgets the file stamps of the last paint; the painter calls it as it starts.
+void startPicturePaint(PictureState& state);
+
+// fileExists for a picture path, asked once per paint.
+bool pictureFileExists(const std::string& path, PictureState& state);
 
 // A path exists when its attributes can be read (a folder counts).
 bool fileExists(const std::string& path);
@@ -53,14 +62,15 @@ std::shared_ptr<const QImage> loadPictureBitmap(const std::string& path, int slo
                                                 int slotHeight, Colour background,
                                                 PictureState& state, MessageService& messages);
 
-// The size loadPictureBitmap gives the picture in a slot, without scaling it; nothing when
-// it would give nothing.
+// The painter's two steps, which take the file as it was when the paint started: the size
+// loadPictureBitmap gives the picture in a slot, without scaling it (nothing when it would
+// give nothing)...
 std::optional<QSize> fittedPictureSize(const std::string& path, int slotWidth, int slotHeight,
                                        PictureState& state, MessageService& messages);
 
-// Draws the part `part` (in the fitted picture's own coordinates) of the picture fitted to a
-// slot, as copying the whole of loadPictureBitmap's result to (x, y) would draw it there;
-// only that part is scaled.
+// ...and the part `part` (in the fitted picture's own coordinates) of the picture fitted to a
+// slot, drawn as copying the whole of loadPictureBitmap's result to (x, y) would draw it
+// there; only that part is scaled.
 void drawFittedPicturePart(Raster& target, int x, int y, const std::string& path, int slotWidth,
                            int slotHeight, Colour background, QRect part, PictureState& state,
                            MessageService& messages);

@@ -149,12 +149,12 @@ bool drawsTableContent(const CellRecord& cell)
 }
 
 // The picture path of a cell that draws one, else empty.
-std::string shownPicturePath(const CellRecord& cell)
+std::string shownPicturePath(const CellRecord& cell, PictureState& pictures)
 {
     if (!drawsTableContent(cell) || cell.backColour != NoFillColour || cell.picture[0] == '\0')
         return {};
     std::string path = splitPictureReference(readText(cell.picture)).path;
-    return fileExists(path) ? path : std::string();
+    return pictureFileExists(path, pictures) ? path : std::string();
 }
 
 // The fitted picture's place on the target, and the part of it that can show there.
@@ -200,7 +200,7 @@ void drawTableCellContent(Raster& target, const TableGrid& grid, const CellRecor
 
     if (transparent) {
         const PictureReference ref = splitPictureReference(readText(cell.picture));
-        if (!ref.path.empty() && fileExists(ref.path)) {
+        if (pictureFileExists(ref.path, state.pictures)) {
             const QRect slot = pictureSlot(box, thickness);
             if (const auto place = picturePlace(target, slot, ref.path, state.pictures, messages)) {
                 const QRect shown = cover.uncovered(place->part.translated(place->origin), order)
@@ -257,8 +257,9 @@ PictureCover coverOfPictures(const Raster& target, const TableGrid& grid, const 
     for (int r = 0; r < rows; ++r) {
         for (int c = 0; c < columns; ++c) {
             const CellRecord& cell = grid.at(r, c);
-            const std::string path =
-                r * columns + c < firstShown ? std::string() : shownPicturePath(cell);
+            const std::string path = r * columns + c < firstShown
+                                         ? std::string()
+                                         : shownPicturePath(cell, state.pictures);
             if (path.empty())
                 continue;
             const CellPlacement p{c * s + offsetX, r * s + offsetY, spans.acrossOf(r, c) * s,
@@ -268,6 +269,7 @@ PictureCover coverOfPictures(const Raster& target, const TableGrid& grid, const 
                 cover.add(place->part.translated(place->origin), r * columns + c);
         }
     }
+    cover.finish();
     return cover;
 }
 
@@ -324,6 +326,7 @@ void paintTable(Raster& target, const TableGrid& grid, int columns, int rows, in
     const int thickness = grid.lineThickness;
     const int s = grid.separation;
     setPen(target, thickness, PenStyle::Solid);
+    startPicturePaint(state.pictures);
     const int firstShown =
         firstShownCell(target, grid, spans, rows, columns, offsetX, offsetY, state.exportMode);
     const PictureCover cover = coverOfPictures(target, grid, spans, rows, columns, offsetX, offsetY,
