@@ -11,6 +11,8 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <system_error>
+#include <unistd.h>
 
 namespace {
 
@@ -27,14 +29,24 @@ class SilentMessages : public MessageService {
     }
 };
 
-// The pictures are written once per run, into a folder of their own.
+// The pictures are written once per run, into a folder of their own that goes with the run.
+struct PictureFolder {
+    std::filesystem::path path = std::filesystem::temp_directory_path() /
+                                 ("cuadrivista-bench-hostile-" + std::to_string(::getpid()));
+    PictureFolder() { std::filesystem::create_directories(path); }
+    ~PictureFolder()
+    {
+        std::error_code ignored;
+        std::filesystem::remove_all(path, ignored);
+    }
+};
+
 const std::vector<HostileTable>& tables()
 {
+    static const PictureFolder folder;
     static const std::vector<HostileTable> made = [] {
         startPictureCodecs();
-        const auto folder = std::filesystem::temp_directory_path() / "cuadrivista-bench-hostile";
-        std::filesystem::create_directories(folder);
-        return hostileTables(writeHostilePictures(folder));
+        return hostileTables(writeHostilePictures(folder.path));
     }();
     return made;
 }
