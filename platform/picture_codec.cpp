@@ -28,6 +28,12 @@ bool startPictureCodecs()
 
 bool drawPictureScaled(Raster& target, const QImage& picture, int width, int height)
 {
+    return drawPictureScaledPart(target, picture, width, height, 0, 0);
+}
+
+bool drawPictureScaledPart(Raster& target, const QImage& picture, int width, int height, int fromX,
+                           int fromY)
+{
     if (picture.isNull() || width <= 0 || height <= 0 || rasterImage(target).isNull())
         return false;
     QPainter& painter = rasterPainter(target);
@@ -39,7 +45,8 @@ bool drawPictureScaled(Raster& target, const QImage& picture, int width, int hei
     painter.setOpacity(1.0);
     painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
-    painter.drawImage(QRectF(0, 0, width, height), picture,
+    // The raster clips the scaling to what lands on it, so only that part is computed.
+    painter.drawImage(QRectF(-fromX, -fromY, width, height), picture,
                       QRectF(0, 0, picture.width(), picture.height()));
     painter.restore();
     return true;

@@ -35,6 +35,9 @@ std::optional<QImage> decodePicture(std::span<const std::uint8_t> bytes);
 // Draws the whole picture scaled smoothly into (0, 0, width, height) of the raster, over
 // what the raster holds (transparent parts keep it). False when the drawing failed.
 bool drawPictureScaled(Raster& target, const QImage& picture, int width, int height);
+// The same scaling with the raster showing the part of it that starts at (fromX, fromY).
+bool drawPictureScaledPart(Raster& target, const QImage& picture, int width, int height, int fromX,
+                           int fromY);
 
 struct ImageEncoder {
     std::string mimeType; // "image/jpeg"

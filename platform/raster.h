@@ -69,6 +69,10 @@ void drawBox(Raster& r, int x1, int y1, int x2, int y2, Colour outline, BoxFill 
              Colour fillColour, int cornerRadius = 0);
 // Line with the current pen; the end point is not drawn.
 void drawLine(Raster& r, int x1, int y1, int x2, int y2, Colour colour);
+// Whether the outline of that box (square corners), or that line, with the current pen paints
+// every pixel of the raster: whatever was drawn before it is then hidden.
+bool boxOutlineCoversRaster(const Raster& r, int x1, int y1, int x2, int y2);
+bool lineCoversRaster(const Raster& r, int x1, int y1, int x2, int y2);
 
 Colour pixelAt(const Raster& r, int x, int y);
 // Copies the whole of src into dst with its top-left corner at (x, y), clipped to dst.

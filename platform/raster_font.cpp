@@ -1,5 +1,7 @@
 #include "platform/raster_font.h"
 
+#include "platform/font_script.h"
+
 #include <QCoreApplication>
 #include <QFontMetrics>
 #include <QRawFont>
@@ -17,8 +19,10 @@
 namespace {
 // GDI chooses a size of its own for a height of 0; this is ours.
 constexpr int DefaultCharacterPixels = 12;
-// Enough for every font of a table (one per distinct cell style) several times over.
-constexpr std::size_t MaxCachedFonts = 512;
+// Enough for the fonts of a table (one per distinct cell style) several times over. Each
+// font keeps its engines alive, and Qt's font cache walks every live engine whenever it
+// adds one, so a larger bound makes a table of thousands of font sizes slower, not faster.
+constexpr std::size_t MaxCachedFonts = 128;
 
 std::atomic<std::uint64_t> nextSerial{1};
 
@@ -79,6 +83,17 @@ std::optional<DesignMetrics> designMetrics(const QFont& font)
     return m;
 }
 
+// The character set whose script a request asks for. The rotated cell font has always carried
+// the chosen set in its pitch-and-family field and asked for the default set (1); a real
+// pitch-and-family byte never reaches 0x80, where the sets of the other scripts lie.
+int scriptCharset(const FontRequest& request)
+{
+    constexpr int DefaultCharset = 1;
+    if (request.charset == DefaultCharset && request.pitchAndFamily >= 0x80)
+        return request.pitchAndFamily;
+    return request.charset;
+}
+
 RasterFont buildFont(const FontRequest& request)
 {
     RasterFont font;
@@ -96,6 +111,12 @@ RasterFont buildFont(const FontRequest& request)
     f.setItalic(request.italic);
     f.setUnderline(request.underline);
     f.setStrikeOut(request.strikeout);
+    if (const auto script = writingSystemOfCharset(scriptCharset(request))) {
+        // The chosen character set steers the choice of face: a face without its script
+        // gives way to an installed one that has it, as the font mapper always did.
+        if (const QString family = familyForScript(f, *script); !family.isEmpty())
+            f.setFamilies({family});
+    }
 
     const std::int64_t height = request.height;
     if (height <= 0) {

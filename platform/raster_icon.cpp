@@ -14,9 +14,10 @@
 #include <vector>
 
 namespace {
-// Above this many pixels the icon is scaled while it is drawn, so that a huge slot costs
-// only its visible part instead of a scaled copy of its whole size.
-constexpr std::int64_t MaxScaledIconPixels = 4096 * 4096;
+// Above this many pixels (a slot larger than the whole canvas, which can never show whole)
+// the icon is scaled while it is drawn, so that a huge slot costs only its visible part
+// instead of a scaled copy of its whole size.
+constexpr std::int64_t MaxScaledIconPixels = 1122 * 1122;
 
 bool hasIconHeader(std::span<const std::uint8_t> bytes)
 {

@@ -57,6 +57,19 @@ void drawLine(Raster& r, int x1, int y1, int x2, int y2, Colour colour)
     first = std::clamp<Coord>(first, 0, steps);
     last = std::clamp<Coord>(last, 0, steps);
 
+    if (minorSpan == 0 && !dotted) {
+        // A straight line is one rectangle, filled row by row.
+        const Coord from = minorStart - run / 2;
+        const Coord a = majorStart + majorStep * first;
+        const Coord b = majorStart + majorStep * (last - 1);
+        if (first < last) {
+            if (xMajor)
+                px.fill(std::min(a, b), from, std::max(a, b) + 1, from + run, pen);
+            else
+                px.fill(from, std::min(a, b), from + run, std::max(a, b) + 1, pen);
+        }
+        return;
+    }
     for (Coord i = first; i < last; ++i) {
         if (dotted && i % 6 >= 3)
             continue;

@@ -10,10 +10,15 @@
 #include <mutex>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 
 namespace {
 // Far more than the distinct strings of a full 101 x 101 table, far less than memory.
 constexpr std::size_t MaxCacheBytes = 32u << 20;
+// Shaped texts keep their fonts' engines alive, and Qt's font cache walks every live engine
+// whenever it adds one: a table of thousands of distinct font sizes made each new font cost
+// more than the one before. A table rarely uses more than a few dozen fonts.
+constexpr std::size_t MaxCachedFonts = 128;
 
 QString shapingString(std::u16string_view text)
 {
@@ -92,7 +97,15 @@ struct ShapeCache {
     std::mutex mutex;
     std::unordered_map<Key, std::shared_ptr<const ShapedText>, KeyHash, KeyEqual> entries;
     std::size_t bytes = 0;
+    std::unordered_set<std::uint64_t> fonts;
     bool cleanupRegistered = false;
+
+    void clear()
+    {
+        entries.clear();
+        fonts.clear();
+        bytes = 0;
+    }
 };
 
 ShapeCache& shapeCache()
@@ -106,8 +119,7 @@ void dropShapedTexts()
 {
     ShapeCache& cache = shapeCache();
     std::lock_guard lock(cache.mutex);
-    cache.entries.clear();
-    cache.bytes = 0;
+    cache.clear();
     cache.cleanupRegistered = false;
 }
 
@@ -191,10 +203,10 @@ std::shared_ptr<const ShapedText> shapedText(const RasterFont& font, std::u16str
     auto shaped = std::make_shared<const ShapedText>(shapeUncached(font.qtFont, text, true));
     const std::size_t cost = costOf(*shaped, text.size());
     std::lock_guard lock(cache.mutex);
-    if (cache.bytes + cost > MaxCacheBytes) {
-        cache.entries.clear();
-        cache.bytes = 0;
-    }
+    if (cache.bytes + cost > MaxCacheBytes ||
+        (cache.fonts.size() >= MaxCachedFonts && cache.fonts.count(font.serial) == 0))
+        cache.clear();
+    cache.fonts.insert(font.serial);
     const auto [it, inserted] =
         cache.entries.emplace(Key{font.serial, std::u16string(text)}, std::move(shaped));
     if (inserted)

@@ -92,6 +92,40 @@ void drawJustified(QPainter& p, QPointF origin, const RasterFont& font, std::u16
     drawRuns(p, origin, shapeUncached(spaced, text, false).runs);
 }
 
+// The glyphs of runs drawn at origin under a turn that can put ink on a raster of the given
+// size. A turned line of huge letters runs far beyond the canvas; drawing every glyph would
+// fill each one's outline only for the raster to clip it away.
+QList<QGlyphRun> glyphsOnRaster(const QList<QGlyphRun>& runs, const QTransform& turn,
+                                QPointF origin, QSize raster)
+{
+    const QRectF shown(QPointF(0, 0), raster);
+    QList<QGlyphRun> result;
+    for (const QGlyphRun& run : runs) {
+        const QRawFont font = run.rawFont();
+        const QList<quint32> glyphs = run.glyphIndexes();
+        const QList<QPointF> positions = run.positions();
+        QList<quint32> keptGlyphs;
+        QList<QPointF> keptPositions;
+        for (qsizetype i = 0; i < glyphs.size(); ++i) {
+            // The glyph's ink, grown by a pixel for antialiasing.
+            const QRectF ink = font.boundingRect(glyphs[i])
+                                   .translated(origin + positions[i])
+                                   .adjusted(-1, -1, 1, 1);
+            if (turn.mapRect(ink).intersects(shown)) {
+                keptGlyphs.push_back(glyphs[i]);
+                keptPositions.push_back(positions[i]);
+            }
+        }
+        if (keptGlyphs.isEmpty())
+            continue;
+        QGlyphRun kept = run;
+        kept.setGlyphIndexes(keptGlyphs);
+        kept.setPositions(keptPositions);
+        result.push_back(kept);
+    }
+    return result;
+}
+
 void drawLineText(Raster& r, const RasterFont& font, std::u16string_view text)
 {
     const auto shaped = shapedText(font, text);
@@ -119,6 +153,12 @@ void drawLineText(Raster& r, const RasterFont& font, std::u16string_view text)
     }
     const bool justify = r.justifyBlanks > 0 && r.justifyExtra != 0 &&
                          std::find_if(text.begin(), text.end(), isBlank) != text.end();
+    if (turned && !justify) {
+        drawRuns(p, origin,
+                 glyphsOnRaster(shaped->runs, p.worldTransform(), origin, r.image.size()));
+        p.resetTransform();
+        return;
+    }
     if (justify)
         drawJustified(p, origin, font, text, *shaped, r.justifyExtra, r.justifyBlanks);
     else

@@ -1,5 +1,7 @@
 #include "render/cell_text.h"
 
+#include "document/cell_record.h"
+
 #include "platform/raster.h"
 #include "platform/raster_font.h"
 #include "platform/raster_pixels.h"
@@ -47,6 +49,29 @@ bool mayShow(const Raster& target, const RasterFont& font, int left, int top, in
     const int margin = inkMargin(font);
     return bottom + margin > 0 && top - margin < rasterHeight(target) &&
            left - margin < rasterWidth(target);
+}
+
+// Whether text drawn into the area at (x, y), w wide, can put no pixel on the target, told
+// without laying it out: lines only run down from y, left-aligned and justified ones only
+// rightwards from x, and turned text keeps to a column one character cell wide. Text pushed
+// far off the canvas, or set in letters larger than the canvas, is then not shaped at all.
+bool outOfReach(const Raster& target, const RasterFont& font, int alignment, int x, int y, int w)
+{
+    const std::int64_t margin = inkMargin(font);
+    const std::int64_t width = rasterWidth(target);
+    const std::int64_t height = rasterHeight(target);
+    if (alignment == AlignVerticalTop || alignment == AlignVerticalCentred) {
+        // The column's right edge lies within a pixel of x + (th + w) / 2; centred text may
+        // start above y.
+        const std::int64_t cell = std::int64_t{font.ascent} + font.descent;
+        const std::int64_t right = std::int64_t{x} + (cell + w) / 2;
+        return right - cell - margin - 1 >= width || right + margin + 1 <= 0 ||
+               (alignment == AlignVerticalTop && std::int64_t{y} - margin >= height);
+    }
+    if (std::int64_t{y} - margin >= height)
+        return true;
+    return (alignment == AlignLeft || alignment == AlignJustified) &&
+           std::int64_t{x} - margin >= width;
 }
 
 void printPlannedLine(Raster& target, std::u16string_view text, const CellTextPlan& plan,
@@ -175,6 +200,12 @@ void drawCellText(Raster& target, std::u16string_view text, int alignment, int x
     setTextPosition(target, x, y);
     if (text.empty() || !font)
         return;
+    if (outOfReach(target, *font, alignment, x, y, w)) {
+        // Where printing every line would have left the position.
+        if (alignment >= AlignLeft && alignment <= AlignJustified)
+            setTextPosition(target, x, y + LineTableSize * lineHeight(*font));
+        return;
+    }
     if (!cache) {
         printPlan(target, text, planCellText(text, alignment, w, h, RasterTextMeasure(*font)),
                   *font, x, y);

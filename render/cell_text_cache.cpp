@@ -93,14 +93,14 @@ CachedCellText* CellTextCache::find(const CellTextKey& key)
         return nullptr;
     // Still in use: it moves into the current generation and outlives the next drop.
     auto node = previous_.extract(old);
-    makeRoom();
+    makeRoom(key.font);
     currentBytes_ += costOf(node.key(), node.mapped());
     return &current_.insert(std::move(node)).position->second;
 }
 
 CachedCellText& CellTextCache::insert(const CellTextKey& key, CellTextPlan plan)
 {
-    makeRoom();
+    makeRoom(key.font);
     plan.lines.shrink_to_fit();
     auto [it, inserted] = current_.try_emplace(
         StoredKey{key.font, key.alignment, key.w, key.h, std::u16string(key.text)},
@@ -114,14 +114,20 @@ void CellTextCache::clear()
 {
     current_.clear();
     previous_.clear();
+    currentFonts_.clear();
     currentBytes_ = 0;
 }
 
-void CellTextCache::makeRoom()
+void CellTextCache::makeRoom(std::uint64_t font)
 {
-    if (current_.size() < generationEntries_ && currentBytes_ < generationBytes_)
+    const bool newFont = currentFonts_.count(font) == 0;
+    if (current_.size() < generationEntries_ && currentBytes_ < generationBytes_ &&
+        !(newFont && currentFonts_.size() >= GenerationFonts)) {
+        currentFonts_.insert(font);
         return;
+    }
     previous_ = std::move(current_);
     current_ = Map();
     currentBytes_ = 0;
+    currentFonts_ = {font};
 }

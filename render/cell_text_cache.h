@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 // Identifies one layout: the text, the font (by the raster font's serial, never reused), the
@@ -90,11 +91,15 @@ struct CellTextCache {
     using Map = std::unordered_map<StoredKey, CachedCellText, Hash, Equal>;
 
     static std::size_t costOf(const StoredKey& key, const CachedCellText& entry);
-    void makeRoom();
+    void makeRoom(std::uint64_t font);
 
     std::size_t generationEntries_;
     std::size_t generationBytes_;
     Map current_;
     Map previous_;
     std::size_t currentBytes_ = 0;
+    // Fonts laid out in the current generation: prepared glyph runs keep their fonts' engines
+    // alive, and Qt's font cache slows with every live engine.
+    std::unordered_set<std::uint64_t> currentFonts_;
+    static constexpr std::size_t GenerationFonts = 64;
 };

@@ -4,27 +4,46 @@
 #include "render/picture_cache.h"
 
 #include <QImage>
+#include <QRect>
 
+#include <map>
 #include <memory>
-#include <set>
+#include <optional>
 #include <string>
-#include <tuple>
+#include <utility>
 
 class MessageService;
 struct Raster;
 
-// What the picture loading keeps between repaints: fitted pictures, and the files whose
-// read error has been shown already. The read-error box used to come back at every repaint
-// while an unreadable picture stayed in a cell, and every scroll step repaints, which made
-// the editor unusable; it is now shown once per file until the file changes.
+// The version of a file a decode result belongs to: its size and modification time.
+using FileVersion = std::pair<std::int64_t, std::int64_t>;
+
+// What the picture loading keeps between repaints. A table may name one file in many cells
+// and every scroll step repaints, so each file is decoded once while it stays as it is, a
+// file that cannot be decoded is not tried again (and its read-error box not shown again)
+// until it changes, and only the part of a fitted picture that can reach the canvas is
+// scaled.
 struct PictureState {
+    // Fitted pictures, each held from its top-left corner as far as a paint has needed it
+    // (the image's offset() tells where a held part starts when it does not).
     PictureCache cache;
-    std::set<std::tuple<std::string, std::int64_t, std::int64_t>> reportedReadErrors;
-    // Icons scaled to their cells, and the icon files that could not be read as they are
-    // now, so that a repaint reads neither again.
+    // Decoded files. Room for the largest picture the decoder accepts.
+    PictureCache sources{192u * 1024u * 1024u};
+    std::map<std::string, FileVersion> unreadablePictures;
+    // Icons scaled to their cells (or, for cells larger than the canvas, as they are in the
+    // file, scaled while drawn), and the icon files that could not be read as they are now.
     PictureCache icons{16u * 1024u * 1024u};
-    std::set<std::tuple<std::string, std::int64_t, std::int64_t>> unreadableIcons;
+    std::map<std::string, FileVersion> unreadableIcons;
+    // What the files named in cells looked like at the start of this paint (missing files
+    // as nothing): a table may name one file in thousands of cells.
+    std::map<std::string, std::optional<FileVersion>, std::less<>> stamps;
 };
+
+// Forgets the file stamps of the last paint; the painter calls it as it starts.
+void startPicturePaint(PictureState& state);
+
+// fileExists for a picture path, asked once per paint.
+bool pictureFileExists(const std::string& path, PictureState& state);
 
 // A path exists when its attributes can be read (a folder counts).
 bool fileExists(const std::string& path);
@@ -42,6 +61,19 @@ std::shared_ptr<const QImage> GraphicLoadImageFileToBitmap(const std::string& pa
 std::shared_ptr<const QImage> loadPictureBitmap(const std::string& path, int slotWidth,
                                                 int slotHeight, Colour background,
                                                 PictureState& state, MessageService& messages);
+
+// The painter's two steps, which take the file as it was when the paint started: the size
+// loadPictureBitmap gives the picture in a slot, without scaling it (nothing when it would
+// give nothing)...
+std::optional<QSize> fittedPictureSize(const std::string& path, int slotWidth, int slotHeight,
+                                       PictureState& state, MessageService& messages);
+
+// ...and the part `part` (in the fitted picture's own coordinates) of the picture fitted to a
+// slot, drawn as copying the whole of loadPictureBitmap's result to (x, y) would draw it
+// there; only that part is scaled.
+void drawFittedPicturePart(Raster& target, int x, int y, const std::string& path, int slotWidth,
+                           int slotHeight, Colour background, QRect part, PictureState& state,
+                           MessageService& messages);
 
 // Draws an icon file scaled to the rectangle from (x1, y1) to (x2, y2), both included, with
 // its transparency; nothing when the file cannot be loaded.

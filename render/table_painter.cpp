@@ -9,10 +9,13 @@
 #include "render/cell_text_cache.h"
 #include "render/number_format.h"
 #include "render/numeric_text.h"
+#include "render/picture_cover.h"
 
 #include <QPainter>
 
 #include <algorithm>
+#include <optional>
+#include <string>
 #include <vector>
 
 PainterState::PainterState() : textCache(std::make_unique<CellTextCache>()) {}
@@ -81,6 +84,53 @@ int pictureInset(int thickness)
     }
 }
 
+// The picture slot of a table cell without fill: inset by the line thickness, W - T - 1 by
+// H - T - 1. Empty when the thickness shows no picture.
+QRect pictureSlot(const CellBox& box, int thickness)
+{
+    const int inset = pictureInset(thickness);
+    if (inset < 0)
+        return {};
+    return QRect(box.x1 + inset, box.y1 + inset, box.width - thickness - 1,
+                 box.height - thickness - 1);
+}
+
+bool drawsTableContent(const CellRecord& cell)
+{
+    return cell.cancelled == 0 && cell.merge == 0 && cell.selected == 0 && cell.inTable == 1 &&
+           cell.marked == 0;
+}
+
+// The picture path of a cell that draws one, else empty.
+std::string shownPicturePath(const CellRecord& cell, PictureState& pictures)
+{
+    if (!drawsTableContent(cell) || cell.backColour != NoFillColour || cell.picture[0] == '\0')
+        return {};
+    std::string path = splitPictureReference(readText(cell.picture)).path;
+    return pictureFileExists(path, pictures) ? path : std::string();
+}
+
+// The fitted picture's place on the target, and the part of it that can show there.
+struct PicturePlace {
+    QPoint origin;
+    QRect part; // in the fitted picture's coordinates
+};
+
+std::optional<PicturePlace> picturePlace(const Raster& target, const QRect& slot,
+                                         const std::string& path, PictureState& pictures,
+                                         MessageService& messages)
+{
+    const QRect canvas(0, 0, rasterWidth(target), rasterHeight(target));
+    // A slot wholly off the target is never read: the fitted picture lies inside it.
+    if (slot.isEmpty() || !slot.intersects(canvas))
+        return std::nullopt;
+    const auto size = fittedPictureSize(path, slot.width(), slot.height(), pictures, messages);
+    if (!size)
+        return std::nullopt;
+    const QRect placed(slot.topLeft(), *size);
+    return PicturePlace{slot.topLeft(), (placed & canvas).translated(-slot.topLeft())};
+}
+
 std::u16string trimBlanks(const std::string& s)
 {
     const auto first = s.find_first_not_of(' ');
@@ -91,8 +141,8 @@ std::u16string trimBlanks(const std::string& s)
 }
 
 void drawTableCellContent(Raster& target, const TableGrid& grid, const CellRecord& cell,
-                          const CellBox& box, Colour lineColour, PainterState& state,
-                          MessageService& messages)
+                          const CellBox& box, Colour lineColour, const PictureCover& cover,
+                          int order, PainterState& state, MessageService& messages)
 {
     const int thickness = grid.lineThickness;
     const auto [x1, y1, x2, y2, width, height] = box;
@@ -103,14 +153,14 @@ void drawTableCellContent(Raster& target, const TableGrid& grid, const CellRecor
 
     if (transparent) {
         const PictureReference ref = splitPictureReference(readText(cell.picture));
-        if (!ref.path.empty() && fileExists(ref.path)) {
-            const int inset = pictureInset(thickness);
-            if (inset >= 0) {
-                const auto picture =
-                    loadPictureBitmap(ref.path, width - thickness - 1, height - thickness - 1,
-                                      ref.background, state.pictures, messages);
-                if (picture)
-                    rasterPainter(target).drawImage(x1 + inset, y1 + inset, *picture);
+        if (pictureFileExists(ref.path, state.pictures)) {
+            const QRect slot = pictureSlot(box, thickness);
+            if (const auto place = picturePlace(target, slot, ref.path, state.pictures, messages)) {
+                const QRect shown = cover.uncovered(place->part.translated(place->origin), order)
+                                        .translated(-place->origin);
+                drawFittedPicturePart(target, place->origin.x(), place->origin.y(), ref.path,
+                                      slot.width(), slot.height(), ref.background, shown,
+                                      state.pictures, messages);
             }
         } else {
             drawBox(target, x1, y1, x2, y2, lineColour, BoxFill::CrossHatch, Silver);
@@ -149,6 +199,75 @@ void drawTableCellContent(Raster& target, const TableGrid& grid, const CellRecor
         drawBox(target, ix, iy, ix + width - 1, iy + height - 1, Black, BoxFill::Solid, Silver);
 }
 
+// Where each shown picture will lie, so that a picture hidden by later ones is drawn only
+// where it shows.
+PictureCover coverOfPictures(const Raster& target, const TableGrid& grid, const Spans& spans,
+                             int rows, int columns, int offsetX, int offsetY, int firstShown,
+                             PainterState& state, MessageService& messages)
+{
+    PictureCover cover(rasterWidth(target), rasterHeight(target));
+    const int s = grid.separation;
+    for (int r = 0; r < rows; ++r) {
+        for (int c = 0; c < columns; ++c) {
+            const CellRecord& cell = grid.at(r, c);
+            const std::string path = r * columns + c < firstShown
+                                         ? std::string()
+                                         : shownPicturePath(cell, state.pictures);
+            if (path.empty())
+                continue;
+            const CellPlacement p{c * s + offsetX, r * s + offsetY, spans.acrossOf(r, c) * s,
+                                  spans.downOf(r, c) * s};
+            const QRect slot = pictureSlot(cellBox(cell, p), grid.lineThickness);
+            if (const auto place = picturePlace(target, slot, path, state.pictures, messages))
+                cover.add(place->part.translated(place->origin), r * columns + c);
+        }
+    }
+    cover.finish();
+    return cover;
+}
+
+bool linesCoverRaster(const Raster& target, const CellRecord& cell, const CellPlacement& p)
+{
+    return (cell.vertLineOn == 1 &&
+            lineCoversRaster(target, coordinate(cell.vertLineX1, p.dx),
+                             coordinate(cell.vertLineY1, p.dy),
+                             coordinate(cell.vertLineX2, p.dx, p.extraX),
+                             coordinate(cell.vertLineY2, p.dy, p.extraY))) ||
+           (cell.horzLineOn == 1 && lineCoversRaster(target, coordinate(cell.horzLineX1, p.dx),
+                                                     coordinate(cell.horzLineY1, p.dy),
+                                                     coordinate(cell.horzLineX2, p.dx, p.extraX),
+                                                     coordinate(cell.horzLineY2, p.dy, p.extraY)));
+}
+
+// The last cell (in painting order) of which something opaque covers the whole target, with
+// the pen the paint uses; cells painted before it cannot show. A pen of thousands of pixels
+// makes every outline and line cover the canvas, and painting each of them in turn would
+// cost a whole canvas per cell for nothing. 0 when no cell covers the target.
+int firstShownCell(const Raster& target, const TableGrid& grid, const Spans& spans, int rows,
+                   int columns, int offsetX, int offsetY, bool exportMode)
+{
+    // Only a pen wider than the target can cover it.
+    if (grid.lineThickness < std::min(rasterWidth(target), rasterHeight(target)))
+        return 0;
+    const int s = grid.separation;
+    for (int r = rows - 1; r >= 0; --r) {
+        for (int c = columns - 1; c >= 0; --c) {
+            const CellRecord& cell = grid.at(r, c);
+            if (cell.cancelled != 0 || cell.merge != 0)
+                continue;
+            const CellPlacement p{c * s + offsetX, r * s + offsetY, spans.acrossOf(r, c) * s,
+                                  spans.downOf(r, c) * s};
+            const CellBox b = cellBox(cell, p);
+            const bool free = cell.selected == 0 && cell.inTable != 1;
+            const bool boxDrawn = !(free && exportMode);
+            if ((boxDrawn && boxOutlineCoversRaster(target, b.x1, b.y1, b.x2, b.y2)) ||
+                ((cell.selected != 0 || cell.inTable != 1) && linesCoverRaster(target, cell, p)))
+                return r * columns + c;
+        }
+    }
+    return 0;
+}
+
 } // namespace
 
 void paintTable(Raster& target, const TableGrid& grid, int columns, int rows, int offsetX,
@@ -161,6 +280,11 @@ void paintTable(Raster& target, const TableGrid& grid, int columns, int rows, in
     const int thickness = grid.lineThickness;
     const int s = grid.separation;
     setPen(target, thickness, PenStyle::Solid);
+    startPicturePaint(state.pictures);
+    const int firstShown =
+        firstShownCell(target, grid, spans, rows, columns, offsetX, offsetY, state.exportMode);
+    const PictureCover cover = coverOfPictures(target, grid, spans, rows, columns, offsetX, offsetY,
+                                               firstShown, state, messages);
 
     for (int r = 0; r < rows; ++r) {
         for (int c = 0; c < columns; ++c) {
@@ -171,7 +295,7 @@ void paintTable(Raster& target, const TableGrid& grid, int columns, int rows, in
             const auto [x1, y1, x2, y2, width, height] = box;
             state.paintedExtent = {x2, y2};
 
-            if (cell.cancelled != 0 || cell.merge != 0)
+            if (cell.cancelled != 0 || cell.merge != 0 || r * columns + c < firstShown)
                 continue;
             if (cell.selected != 0) {
                 drawBox(target, x1, y1, x2, y2, lineColour, BoxFill::Solid, Yellow);
@@ -183,7 +307,8 @@ void paintTable(Raster& target, const TableGrid& grid, int columns, int rows, in
             } else if (cell.marked != 0) {
                 drawBox(target, x1, y1, x2, y2, lineColour, BoxFill::Solid, DarkBlue);
             } else {
-                drawTableCellContent(target, grid, cell, box, lineColour, state, messages);
+                drawTableCellContent(target, grid, cell, box, lineColour, cover, r * columns + c,
+                                     state, messages);
             }
         }
     }

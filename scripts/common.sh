@@ -10,7 +10,7 @@ required_packages=(
   qt6-base-dev qt6-qpa-plugins qt6-image-formats-plugins libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libgif-dev
-  fonts-liberation fonts-dejavu-core fontconfig
+  fonts-liberation fonts-dejavu-core fonts-tlwg-garuda-ttf fontconfig
   clang clang-format
   git
   xvfb xauth

@@ -338,3 +338,31 @@ TEST_F(PainterTest, the_screen_buffer_shows_the_table_at_the_view_offset)
 }
 
 } // namespace
+
+TEST_F(PainterTest, with_a_pen_wider_than_the_canvas_the_last_cell_covering_it_decides_every_pixel)
+{
+    grid->lineThickness = 3000;
+    const auto lineAcross = [](CellRecord& cell) {
+        cell.horzLineOn = 1;
+        cell.horzLineX1 = -2000;
+        cell.horzLineX2 = 3000;
+        cell.horzLineY1 = cell.horzLineY2 = 500;
+    };
+    const auto uniform = [&](Colour colour) {
+        for (int y = 0; y < 1122; y += 7)
+            for (int x = 0; x < 1122; x += 7)
+                if (at(x, y) != colour)
+                    return false;
+        return true;
+    };
+    // Every free cell's outline covers the canvas in the line colour, hiding the black line
+    // of the first cell...
+    lineAcross(grid->at(0, 0));
+    repaint();
+    EXPECT_TRUE(uniform(Silver));
+    // ...until the last cell draws one over all of them.
+    lineAcross(grid->at(grid->rows - 1, grid->columns - 1));
+    repaint();
+    EXPECT_TRUE(uniform(Black));
+    EXPECT_EQ(painter.paintedExtent.right, 1108);
+}

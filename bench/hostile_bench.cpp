@@ -1,0 +1,86 @@
+#include "bench/hostile_tables.h"
+#include "platform/message_service.h"
+#include "platform/picture_codec.h"
+#include "platform/raster.h"
+#include "render/table_painter.h"
+#include "render/table_view.h"
+
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <system_error>
+#include <unistd.h>
+
+namespace {
+
+class SilentMessages : public MessageService {
+  public:
+    MessageAnswer showMessage(const std::string&, const std::string&, MessageButtons) override
+    {
+        return MessageAnswer::Ok;
+    }
+    std::string chooseFile(const FileDialogRequest&) override { return {}; }
+    std::optional<Colour> chooseColour(Colour, std::array<Colour, 16>&) override
+    {
+        return std::nullopt;
+    }
+};
+
+// The pictures are written once per run, into a folder of their own that goes with the run.
+struct PictureFolder {
+    std::filesystem::path path = std::filesystem::temp_directory_path() /
+                                 ("cuadrivista-bench-hostile-" + std::to_string(::getpid()));
+    PictureFolder() { std::filesystem::create_directories(path); }
+    ~PictureFolder()
+    {
+        std::error_code ignored;
+        std::filesystem::remove_all(path, ignored);
+    }
+};
+
+const std::vector<HostileTable>& tables()
+{
+    static const PictureFolder folder;
+    static const std::vector<HostileTable> made = [] {
+        startPictureCodecs();
+        return hostileTables(writeHostilePictures(folder.path));
+    }();
+    return made;
+}
+
+// What the editor does at every scroll step once a hostile table is open: a repaint after
+// the first paint.
+void repaintHostile(benchmark::State& state, std::string name)
+{
+    for (const HostileTable& table : tables()) {
+        if (table.name != name)
+            continue;
+        TableView view = makeTableView();
+        PainterState painter;
+        SilentMessages messages;
+        repaintTable(view, table.grid, painter, messages);
+        for (auto _ : state) {
+            repaintTable(view, table.grid, painter, messages);
+            benchmark::DoNotOptimize(pixelAt(view.screenBuffer, 10, 10));
+        }
+        return;
+    }
+    state.SkipWithError("no such table");
+}
+
+void registerHostileBenchmarks()
+{
+    for (const char* name :
+         {"small_picture_4x4", "small_picture_101x101", "huge_picture_4x4", "huge_picture_one",
+          "garbage_20x20", "icon_4x4", "thick_lines", "vertical_32767", "font_sizes"})
+        benchmark::RegisterBenchmark((std::string("hostile/") + name).c_str(), repaintHostile,
+                                     std::string(name))
+            ->Unit(benchmark::kMillisecond);
+}
+
+const bool registered = (registerHostileBenchmarks(), true);
+
+} // namespace

@@ -1,0 +1,76 @@
+#include "platform/raster.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+constexpr Colour Before = 0x123456;
+constexpr Colour Pen = 0x00FF00;
+
+bool everyPixelIs(const Raster& r, Colour colour)
+{
+    for (int y = 0; y < rasterHeight(r); ++y)
+        for (int x = 0; x < rasterWidth(r); ++x)
+            if (pixelAt(r, x, y) != colour)
+                return false;
+    return true;
+}
+
+struct CoverCase {
+    const char* name;
+    bool line; // a line, else a box outline
+    int x1, y1, x2, y2;
+    int penWidth;
+    bool painted; // every pixel takes the pen's colour
+    bool claimed; // the predicate says so (it knows straight lines and single bands only)
+};
+
+// Each case is drawn on a 20 x 16 raster: a cover is claimed only where every pixel really
+// takes the pen's colour, and for the straight lines and bands of wide pens it is claimed.
+TEST(RasterCover, a_cover_is_claimed_only_where_every_pixel_is_painted)
+{
+    const CoverCase cases[] = {
+        {"thin_line", true, 0, 8, 20, 8, 1, false, false},
+        {"wide_horizontal_line", true, 0, 8, 20, 8, 16, true, true},
+        {"wide_line_one_short", true, 0, 8, 19, 8, 16, false, false}, // the end point is left out
+        {"wide_line_backwards", true, 19, 8, -1, 8, 16, true, true},
+        {"band_off_by_one_row", true, 0, 9, 20, 9, 16, false, false},
+        {"band_with_room_to_spare", true, -500, 9, 900, 9, 99, true, true},
+        {"wide_vertical_line", true, 10, 0, 10, 16, 20, true, true},
+        {"vertical_band_too_narrow", true, 10, 0, 10, 16, 19, false, false},
+        {"vertical_line_far_away", true, 500, 0, 500, 16, 400, false, false},
+        {"diagonal_line", true, 0, 0, 20, 16, 60, true, false},
+        {"point", true, 5, 5, 5, 5, 60, false, false},
+        {"box_whose_top_band_covers", false, -10, 5, 40, 60, 40, true, true},
+        {"box_whose_left_band_covers", false, 8, -30, 200, 200, 40, true, true},
+        {"small_box_with_a_wide_pen", false, 8, 6, 12, 10, 40, true, true},
+        {"box_band_short_of_an_edge", false, 21, -30, 200, 200, 40, false, false},
+        {"thin_box", false, -1, -1, 21, 17, 1, false, false},
+        {"empty_box", false, 5, 5, 5, 30, 100, false, false},
+    };
+    for (const CoverCase& c : cases) {
+        Raster r = createRaster(20, 16);
+        clearRaster(r, Before);
+        setPen(r, c.penWidth, PenStyle::Solid);
+        const bool claimed = c.line ? lineCoversRaster(r, c.x1, c.y1, c.x2, c.y2)
+                                    : boxOutlineCoversRaster(r, c.x1, c.y1, c.x2, c.y2);
+        if (c.line)
+            drawLine(r, c.x1, c.y1, c.x2, c.y2, Pen);
+        else
+            drawBox(r, c.x1, c.y1, c.x2, c.y2, Pen, BoxFill::None, 0);
+        EXPECT_EQ(everyPixelIs(r, Pen), c.painted) << c.name;
+        EXPECT_EQ(claimed, c.claimed) << c.name;
+    }
+}
+
+TEST(RasterCover, a_dotted_pen_never_covers)
+{
+    Raster r = createRaster(20, 16);
+    setPen(r, 1, PenStyle::Dotted);
+    EXPECT_FALSE(lineCoversRaster(r, 0, 0, 20, 0));
+    EXPECT_FALSE(boxOutlineCoversRaster(r, 0, 0, 1, 1));
+}
+
+} // namespace

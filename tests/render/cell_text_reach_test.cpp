@@ -1,0 +1,80 @@
+#include "document/cell_record.h"
+#include "platform/raster.h"
+#include "platform/raster_font.h"
+#include "render/cell_font.h"
+#include "render/cell_text.h"
+#include "render/cell_text_cache.h"
+
+#include <QImage>
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+struct ReachCase {
+    const char* name;
+    int alignment;
+    int x;
+    int y;
+    bool laidOut;
+};
+
+// A 100 x 80 raster and a 12-pixel font: whether a text is laid out at all.
+TEST(CellTextReach, text_that_cannot_reach_the_raster_is_not_laid_out)
+{
+    const auto font = makeCellFont("DejaVu Sans", 9, 0, AlignLeft, 0);
+    const auto turned = makeCellFont("DejaVu Sans", 9, 0, AlignVerticalTop, 0);
+    const ReachCase cases[] = {
+        {"left_on_the_raster", AlignLeft, 10, 10, true},
+        {"left_far_below", AlignLeft, 10, 5000, false},
+        {"left_far_right", AlignLeft, 5000, 10, false},
+        {"justified_far_right", AlignJustified, 5000, 10, false},
+        // Right-aligned and centred lines may start left of x: laid out.
+        {"right_far_right", AlignRight, 5000, 10, true},
+        {"centred_far_right", AlignCentred, 5000, 10, true},
+        {"left_far_above", AlignLeft, 10, -5000, true}, // lines run down towards the raster
+        {"vertical_top_far_below", AlignVerticalTop, 10, 5000, false},
+        {"vertical_centred_far_below", AlignVerticalCentred, 10, 5000, true},
+        {"vertical_far_left", AlignVerticalCentred, -5000, 10, false},
+        {"vertical_far_right", AlignVerticalTop, 5000, 10, false},
+    };
+    for (const ReachCase& c : cases) {
+        Raster r = createRaster(100, 80);
+        CellTextCache cache;
+        const bool vertical =
+            c.alignment == AlignVerticalTop || c.alignment == AlignVerticalCentred;
+        drawCellText(r, u"abc def", c.alignment, c.x, c.y, 40, 30, vertical ? turned : font, Black,
+                     &cache);
+        EXPECT_EQ(cache.size() == 1, c.laidOut) << c.name;
+    }
+}
+
+QImage turnedText(int rasterSize, int shift, int pixelSize)
+{
+    const auto font = createFont(
+        FontRequest{"DejaVu Sans", -pixelSize, 400, false, false, false, 0, 0, -900, -900});
+    Raster r = createRaster(rasterSize, rasterSize);
+    clearRaster(r, White);
+    selectFont(r, font);
+    setTextPosition(r, shift + 70, shift - 150);
+    printLine(r, u"Wg\u00E9 turned text that runs far beyond the raster");
+    return rasterImage(r).copy(shift, shift, 60, 60);
+}
+
+// Turned text draws only the glyphs that can reach the raster; those it draws are drawn as
+// on a raster large enough for all of them.
+TEST(CellTextReach, turned_text_beyond_the_raster_draws_what_a_larger_raster_shows_there)
+{
+    for (int pixelSize : {13, 60, 200}) {
+        const QImage small = turnedText(60, 0, pixelSize);
+        const QImage large = turnedText(2000, 600, pixelSize);
+        EXPECT_EQ(small, large) << pixelSize;
+        QImage blank(small.size(), small.format());
+        blank.fill(Qt::white);
+        EXPECT_NE(small, blank) << pixelSize;
+    }
+}
+
+} // namespace
