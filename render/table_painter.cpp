@@ -201,7 +201,7 @@ void drawTableCellContent(Raster& target, const TableGrid& grid, const CellRecor
 
 // Where each shown picture will lie, so that a picture hidden by later ones is drawn only
 // where it shows.
-PictureCover coverOfPictures(const Raster& target, const TableGrid& grid, const Spans& spans,
+PictureCover coverOfPictures(const Raster& target, const TableGrid& grid, const CellSpans& spans,
                              int rows, int columns, int offsetX, int offsetY, int firstShown,
                              PainterState& state, MessageService& messages)
 {
@@ -243,7 +243,7 @@ bool linesCoverRaster(const Raster& target, const CellRecord& cell, const CellPl
 // the pen the paint uses; cells painted before it cannot show. A pen of thousands of pixels
 // makes every outline and line cover the canvas, and painting each of them in turn would
 // cost a whole canvas per cell for nothing. 0 when no cell covers the target.
-int firstShownCell(const Raster& target, const TableGrid& grid, const Spans& spans, int rows,
+int firstShownCell(const Raster& target, const TableGrid& grid, const CellSpans& spans, int rows,
                    int columns, int offsetX, int offsetY, bool exportMode)
 {
     // Only a pen wider than the target can cover it.
