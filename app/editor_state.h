@@ -29,4 +29,26 @@ struct EditorState {
     // of the colour chooser (all black at start, kept for the run, never saved).
     Colour capturedColour = 0;
     std::array<Colour, 16> customColours{};
+
+    // The tools of the two mouse buttons: left 1 cell selector, 2 edit text and colours,
+    // 3 insert image, 4 insert icon; right 1 capture colour, 2 favourite colours.
+    int leftTool = 1;
+    int rightTool = 1;
+    bool authorOpen = false;
+    // The executable's folder and the start folder of the file dialogs, both with a
+    // trailing '/'; lastFolder is empty after a cancelled dialog.
+    std::string programFolder;
+    std::string lastFolder;
+    // The proposals of the export choosers: the last picture path (shared with the picture
+    // chooser) and the last JPEG export.
+    std::string lastPicturePath;
+    std::string lastJpegExport;
+    // The fourteen flags of the character-set menu, at most one set; they decide its check
+    // marks while settings.charsetCode decides the fonts.
+    std::array<int, 14> charsetFlags{};
+    // The vertical ruler as drawn, and the part of it the control shows at the view offset;
+    // the horizontal ruler keeps its picture in its control.
+    Raster verticalRulerBitmap;
+    Raster verticalRulerBuffer;
+    Raster horizontalRuler;
 };

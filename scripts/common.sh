@@ -14,7 +14,12 @@ required_packages=(
   clang clang-format
   git
   xvfb xauth
+<<<<<<< HEAD
   shared-mime-info desktop-file-utils xdg-utils libglib2.0-bin
+=======
+  qt6-translations-l10n
+  x11-utils imagemagick
+>>>>>>> 14a821c
 )
 
 install_missing_packages() {

@@ -28,6 +28,14 @@ MessageAnswer QtMessageService::showMessage(const std::string& text, const std::
 {
     QString body = qtText(text);
     body.replace("\r\n", "\n");
+    if (buttons == MessageButtons::YesNoCancel) {
+        const auto answer = QMessageBox::question(
+            parent_, qtText(caption), body,
+            QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Cancel);
+        if (answer == QMessageBox::Yes)
+            return MessageAnswer::Yes;
+        return answer == QMessageBox::No ? MessageAnswer::No : MessageAnswer::Cancel;
+    }
     if (buttons == MessageButtons::YesNo) {
         const auto answer = QMessageBox::question(parent_, qtText(caption), body,
                                                   QMessageBox::Yes | QMessageBox::No);

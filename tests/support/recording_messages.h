@@ -8,7 +8,8 @@
 #include <vector>
 
 // A message service for tests: records every message and answers from a script of
-// answers and chosen files (Ok / No and cancelled choosers when the script runs out).
+// answers and chosen files (Ok / No / Cancel and cancelled choosers when the script runs
+// out).
 class RecordingMessages : public MessageService {
   public:
     struct Shown {
@@ -30,6 +31,8 @@ class RecordingMessages : public MessageService {
             answers.pop_front();
             return a;
         }
+        if (buttons == MessageButtons::YesNoCancel)
+            return MessageAnswer::Cancel;
         return buttons == MessageButtons::YesNo ? MessageAnswer::No : MessageAnswer::Ok;
     }
 

@@ -1,0 +1,368 @@
+#include "app/command_table.h"
+
+#include "app/cell_commands.h"
+#include "app/editor_state.h"
+#include "app/export_commands.h"
+#include "app/main_window.h"
+#include "app/qt_translations.h"
+#include "app/ruler_bridge.h"
+#include "app/settings_write_stand_in.h"
+#include "app/work_file_commands.h"
+#include "app/work_file_dialog.h"
+#include "document/table_template.h"
+#include "i18n/message_catalog.h"
+#include "platform/message_service.h"
+#include "render/new_table_cells.h"
+#include "render/page_frame.h"
+#include "ui/author_dialog.h"
+#include "ui/canvas_widget.h"
+
+#include <QLabel>
+#include <QPixmap>
+
+namespace {
+
+std::string text(CatalogTable table, int row = 1)
+{
+    return std::string(catalogText(table, row));
+}
+
+bool isCellCommand(int id)
+{
+    switch (id) {
+    case 1010:
+    case 1011:
+    case 1012:
+    case 1020:
+    case 1021:
+    case 1025:
+    case 1050:
+    case 1051:
+    case 1110:
+    case 3300:
+    case 3301:
+        return true;
+    default:
+        return id >= 1070 && id <= 1085;
+    }
+}
+
+bool isCopyConfigurator(int id)
+{
+    return (id >= 1070 && id <= 1085) || id == 1110;
+}
+
+// After New or a load: the table commands come alive, Undo waits for the first snapshot,
+// Paste keeps its state.
+void enableTableCommands(MainWindow& w)
+{
+    for (const int id : {1104, 1006, 1012, 1010, 1011, 1020, 1025, 1050, 1023, 3300, 3301})
+        setItemState(w.menuItems, id, ItemEnabled);
+    setItemState(w.menuItems, 1051, ItemGreyed);
+}
+
+void showCopyConfigChecks(MainWindow& w)
+{
+    for (int k = 0; k < 15; ++k)
+        setItemState(w.menuItems, CopyConfigItems[k],
+                     w.state.editing.copyConfig[k] != 0 ? ItemChecked : ItemEnabled);
+}
+
+void showToolChecks(MainWindow& w)
+{
+    for (int i = 0; i < 4; ++i)
+        setItemState(w.menuItems, LeftToolItems[i],
+                     w.state.leftTool == i + 1 ? ItemChecked : ItemEnabled);
+    for (int i = 0; i < 2; ++i)
+        setItemState(w.menuItems, RightToolItems[i],
+                     w.state.rightTool == i + 1 ? ItemChecked : ItemEnabled);
+}
+
+void rebuildMenuBar(MainWindow& w)
+{
+    MainWindow* window = &w;
+    w.menuItems = buildMenuBar(w, w.state.settings.favouriteBackground,
+                               [window](int id) { runCommand(*window, id); });
+    restoreMenuStates(w);
+}
+
+void newTable(MainWindow& w, int id)
+{
+    const auto tableTemplate = templateForCommand(id);
+    if (!tableTemplate)
+        return;
+    EditorState& s = w.state;
+    s.tableOpen = true;
+    s.view.tableBitmap = createRaster(CanvasSize, CanvasSize);
+    clearToPaper(s.view.screenBuffer, *s.grid);
+    clearToPaper(s.view.tableBitmap, *s.grid);
+    drawPageFrame(s.view.tableBitmap);
+    createTable(*s.grid, s.undo, *tableTemplate);
+    drawNewTableCells(s.view.tableBitmap, *s.grid);
+    // The view stays where it was scrolled to.
+    showTable(s.view, s.view.viewOffsetY);
+    showScreenBufferOnCanvas(w);
+    redrawRulers(w);
+    enableTableCommands(w);
+    s.modified = false;
+}
+
+void readFile(MainWindow& w, bool previousFormat)
+{
+    EditorState& s = w.state;
+    workFileDialog(s, w.messages, false);
+    if (s.currentWorkFile.empty())
+        return;
+    if (!workFileExists(s.currentWorkFile)) {
+        w.messages.showMessage(text(CatalogTable::WorkFileMsgs, 1) + "\r\n" + s.currentWorkFile +
+                                   "\r\n" + text(CatalogTable::WorkFileMsgs, 2),
+                               text(CatalogTable::ProgrammerTitle), MessageButtons::Ok);
+        return;
+    }
+    const int loaded = previousFormat
+                           ? loadPreviousWorkFile(s.currentWorkFile, *s.grid, s.undo, w.messages)
+                           : loadWorkFile(s.currentWorkFile, *s.grid, s.undo, w.messages);
+    if (loaded != 0) {
+        showNewDocument(w);
+        s.modified = false;
+    }
+}
+
+void cutExport(MainWindow& w, CutExportKind kind)
+{
+    if (!w.state.tableOpen)
+        return;
+    const std::string path = kind == CutExportKind::Jpeg ? chooseJpegExport(w.state, w.messages)
+                                                         : chooseBitmapExport(w.state, w.messages);
+    if (path.empty())
+        return;
+    runCutExport(kind, path, w.state, w.messages);
+}
+
+void author(MainWindow& w)
+{
+    if (w.state.authorOpen)
+        return;
+    w.state.authorOpen = true;
+    EditorState* state = &w.state;
+    openAuthorDialog(&w, [state] { state->authorOpen = false; });
+}
+
+void cellCommand(MainWindow& w, int id)
+{
+    EditorState& s = w.state;
+    if (!s.tableOpen && !isCopyConfigurator(id))
+        return;
+    if (runCellCommand(s, w.messages, id)) {
+        repaintTable(s.view, *s.grid, s.painter, w.messages);
+        if (id == 1051)
+            s.modified = true;
+    }
+    if (isCopyConfigurator(id)) {
+        showCopyConfigChecks(w);
+        return;
+    }
+    if (s.editing.copyAvailable)
+        setItemState(w.menuItems, 1021, ItemEnabled);
+}
+
+void changeLanguage(MainWindow& w, LanguageId language)
+{
+    w.state.settings.language = language;
+    setCurrentLanguage(language);
+    saveSettings(w);
+    loadQtTranslations(language);
+    rebuildMenuBar(w);
+    w.setWindowTitle(QString::fromUtf8(catalogText(CatalogTable::ChartMenu, 1).data()));
+}
+
+void changeFavouriteBackground(MainWindow& w)
+{
+    w.state.settings.favouriteBackground = w.state.capturedColour;
+    saveSettings(w);
+    rebuildMenuBar(w);
+}
+
+void changeRulerKind(MainWindow& w)
+{
+    int& kind = w.state.settings.rulerKind;
+    kind = kind + 1 > 3 ? 1 : kind + 1;
+    redrawRulers(w);
+    saveSettings(w);
+}
+
+bool settleUnsavedChanges(MainWindow& w)
+{
+    if (!w.state.modified)
+        return true;
+    const MessageAnswer answer =
+        w.messages.showMessage(text(CatalogTable::SaveBeforeExitMsg),
+                               text(CatalogTable::ProgrammerTitle), MessageButtons::YesNoCancel);
+    if (answer == MessageAnswer::Yes)
+        return recordFile(w);
+    return answer == MessageAnswer::No;
+}
+
+void endWindow(MainWindow& w)
+{
+    w.ended = true;
+    w.close();
+    if (w.onEnded)
+        w.onEnded();
+}
+
+} // namespace
+
+void redrawRulers(MainWindow& w)
+{
+    EditorState& s = w.state;
+    clearToPaper(s.verticalRulerBitmap, *s.grid);
+    clearToPaper(s.verticalRulerBuffer, *s.grid);
+    // The horizontal ruler keeps its last picture when the kind draws nothing.
+    drawRuler(s.horizontalRuler, s.settings.rulerKind, RulerOrientation::Horizontal, *s.grid);
+    drawRuler(s.verticalRulerBitmap, s.settings.rulerKind, RulerOrientation::Vertical, *s.grid);
+    copyRaster(s.verticalRulerBitmap, s.verticalRulerBuffer, 0, s.view.viewOffsetY);
+    w.horizontalRuler->setPixmap(QPixmap::fromImage(rasterImage(s.horizontalRuler)));
+    w.verticalRuler->setPixmap(QPixmap::fromImage(rasterImage(s.verticalRulerBuffer)));
+    w.canvas->setFocus();
+}
+
+void showNewDocument(MainWindow& w)
+{
+    EditorState& s = w.state;
+    s.tableOpen = true;
+    s.view.tableBitmap = createRaster(CanvasSize, CanvasSize);
+    repaintTable(s.view, *s.grid, s.painter, w.messages);
+    redrawRulers(w);
+    enableTableCommands(w);
+}
+
+void restoreMenuStates(MainWindow& w)
+{
+    EditorState& s = w.state;
+    showCharsetChecks(s, w.menuItems);
+    showCopyConfigChecks(w);
+    if (!s.tableOpen)
+        for (const int id : TableCommands)
+            setItemState(w.menuItems, id, ItemGreyed);
+    // Undo waits for a snapshot after a rebuild too, rather than offering to restore the
+    // table as it was created or loaded.
+    if (s.tableOpen && s.undo.lastWritten < 0)
+        setItemState(w.menuItems, 1051, ItemGreyed);
+    if (!s.editing.copyAvailable)
+        setItemState(w.menuItems, 1021, ItemGreyed);
+    showToolChecks(w);
+}
+
+void saveSettings(MainWindow& w)
+{
+    w.state.settings.copySwitches = w.state.editing.copyConfig;
+    writeSettings(settingsPath(), w.state.settings);
+}
+
+bool recordFile(MainWindow& w)
+{
+    EditorState& s = w.state;
+    if (!s.tableOpen)
+        return false;
+    s.currentWorkFile.clear();
+    workFileDialog(s, w.messages, true);
+    if (s.currentWorkFile.empty())
+        return false;
+    if (workFileExists(s.currentWorkFile) &&
+        w.messages.showMessage(
+            text(CatalogTable::OverwriteMsgs, 1) + "\r\n" + text(CatalogTable::OverwriteMsgs, 2),
+            text(CatalogTable::ProgrammerTitle), MessageButtons::YesNo) != MessageAnswer::Yes)
+        return false;
+    if (!saveWorkFile(s.currentWorkFile, *s.grid, w.messages))
+        return false;
+    s.modified = false;
+    return true;
+}
+
+void exitProgram(MainWindow& w)
+{
+    if (!settleUnsavedChanges(w))
+        return;
+    saveSettings(w);
+    endWindow(w);
+}
+
+bool confirmLeaving(MainWindow& w)
+{
+    if (w.messages.showMessage(text(CatalogTable::ReallyExitMsg),
+                               text(CatalogTable::ProgrammerTitle),
+                               MessageButtons::YesNo) != MessageAnswer::Yes)
+        return false;
+    return settleUnsavedChanges(w);
+}
+
+void askToLeave(MainWindow& w)
+{
+    if (confirmLeaving(w))
+        endWindow(w);
+}
+
+void runCommand(MainWindow& w, int id)
+{
+    EditorState& s = w.state;
+    if (templateForCommand(id)) {
+        newTable(w, id);
+        return;
+    }
+    if (isCellCommand(id)) {
+        cellCommand(w, id);
+        return;
+    }
+    for (int i = 0; i < 4; ++i)
+        if (LeftToolItems[i] == id) {
+            s.leftTool = i + 1;
+            showToolChecks(w);
+            return;
+        }
+    for (int i = 0; i < 2; ++i)
+        if (RightToolItems[i] == id) {
+            s.rightTool = i + 1;
+            showToolChecks(w);
+            return;
+        }
+    if (id >= 2006 && id <= 2011) {
+        changeLanguage(w, id - 2005);
+        return;
+    }
+    if (id >= 1090 && id <= 1103) {
+        chooseCharset(s, w.menuItems, id);
+        return;
+    }
+    switch (id) {
+    case 1007:
+        readFile(w, false);
+        break;
+    case 1027:
+        readFile(w, true);
+        break;
+    case 1006:
+        recordFile(w);
+        break;
+    case 1104:
+        cutExport(w, CutExportKind::Jpeg);
+        break;
+    case 1023:
+        cutExport(w, CutExportKind::Bitmap);
+        break;
+    case 1005:
+        author(w);
+        break;
+    case 1002:
+        exitProgram(w);
+        break;
+    case 3308:
+        changeFavouriteBackground(w);
+        break;
+    case 1111:
+        changeRulerKind(w);
+        break;
+    default:
+        break;
+    }
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+class MainWindow;
+
+// Runs the command of a menu item or of the ruler button by its id; an id that is not a
+// command is ignored.
+void runCommand(MainWindow& window, int id);
+
+// The steps the commands share.
+void redrawRulers(MainWindow& window);
+void showNewDocument(MainWindow& window);
+// Gives a rebuilt menu bar the states of the editor: character set, copy switches,
+// greying by table and copy, the tool marks.
+void restoreMenuStates(MainWindow& window);
+// Writes the preferences, the copy switches among them; a failed write says nothing.
+void saveSettings(MainWindow& window);
+// Record file; true when the table was written.
+bool recordFile(MainWindow& window);
+
+// The three ways out. Exit writes the preferences; Escape and a close request of the window
+// manager ask first whether to leave. With unsaved changes each then asks whether to save
+// them: Yes saves (and stays when the save did not happen), No leaves, Cancel stays.
+void exitProgram(MainWindow& window);
+void askToLeave(MainWindow& window);
+// The questions of Escape and the close request; true when the window may end.
+bool confirmLeaving(MainWindow& window);

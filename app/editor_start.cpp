@@ -1,0 +1,75 @@
+#include "app/editor_start.h"
+
+#include "app/command_line.h"
+#include "app/editor_state.h"
+#include "app/main_window.h"
+#include "app/qt_translations.h"
+#include "i18n/message_catalog.h"
+#include "platform/picture_codec.h"
+#include "ui/canvas_widget.h"
+#include "ui/qt_message_service.h"
+
+#include <QApplication>
+#include <QScreen>
+#include <QTimer>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+bool haveDisplay()
+{
+    const char* x11 = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    return (x11 && *x11) || (wayland && *wayland);
+}
+
+bool quitAfterFirstFrame()
+{
+    const char* quit = std::getenv("CUADRIVISTA_QUIT_AFTER_FIRST_FRAME");
+    return quit && *quit && std::string(quit) != "0";
+}
+
+} // namespace
+
+int runEditor(int argc, char** argv, const std::vector<std::string>& arguments)
+{
+    const char* platform = std::getenv("QT_QPA_PLATFORM");
+    if (!haveDisplay() && !(platform && *platform)) {
+        std::fprintf(stderr, "cuadrivista: no display (neither DISPLAY nor WAYLAND_DISPLAY is "
+                             "set); try cuadrivista --help for the commands that need none\n");
+        return 1;
+    }
+    QApplication app(argc, argv);
+    EditorState state;
+    state.settings = readSettings(settingsPath());
+    setCurrentLanguage(state.settings.language);
+    loadQtTranslations(state.settings.language);
+    QtMessageService messages;
+    if (!startPictureCodecs()) {
+        messages.showMessage(std::string(catalogText(CatalogTable::GdiplusErrorMsg)),
+                             std::string(catalogText(CatalogTable::ProgrammerTitle)),
+                             MessageButtons::Ok);
+        return 0;
+    }
+
+    MainWindow window(state, messages);
+    messages.setParent(&window);
+    window.onEnded = [] { QTimer::singleShot(0, qApp, &QCoreApplication::quit); };
+    if (quitAfterFirstFrame())
+        window.canvas->onFirstFrame = [] { QCoreApplication::exit(0); };
+    initialiseMainWindow(window, workFileFromArguments(arguments));
+    window.adjustSize();
+    if (const QScreen* screen = window.screen()) {
+        // The frame is not known before the window is mapped; the title bar and borders of
+        // common window managers add about this much.
+        const QSize frame = window.size() + QSize(2, 32);
+        window.move(mainWindowPosition(screen->availableGeometry(), frame));
+    }
+    window.show();
+    // The window never ends the program by being the last one closed: the dialogs it opened
+    // may still be around, and Exit, Escape and the close request end it explicitly.
+    app.setQuitOnLastWindowClosed(false);
+    return app.exec();
+}

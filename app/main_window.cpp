@@ -1,0 +1,179 @@
+#include "app/main_window.h"
+
+#include "app/command_table.h"
+#include "app/editor_state.h"
+#include "app/work_file_commands.h"
+#include "i18n/message_catalog.h"
+#include "platform/message_service.h"
+#include "render/page_frame.h"
+#include "ui/canvas_widget.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QIcon>
+#include <QLabel>
+#include <QLayout>
+#include <QPushButton>
+
+namespace {
+
+constexpr int ClientWidth = 1155;
+constexpr int ClientHeight = 990;
+constexpr int CanvasHeight = 936;
+constexpr int RulerDepth = 21;
+
+QIcon applicationIcon()
+{
+    QIcon icon;
+    for (const int size : {16, 32, 48, 64, 128, 256}) {
+        const QString path = QString(":/icons/app-%1.png").arg(size);
+        if (!QPixmap(path).isNull())
+            icon.addFile(path);
+    }
+    if (icon.isNull() && !QPixmap(":/#200").isNull())
+        icon.addFile(":/#200");
+    return icon;
+}
+
+QLabel* pictureControl(QWidget* parent, const QRect& place, const QString& name)
+{
+    auto* control = new QLabel(parent);
+    control->setGeometry(place);
+    control->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    control->setAccessibleName(name);
+    return control;
+}
+
+} // namespace
+
+MainWindow::MainWindow(EditorState& editorState, MessageService& messageService)
+    : state(editorState), messages(messageService)
+{
+    auto* client = new QWidget(this);
+    client->setFixedSize(ClientWidth, ClientHeight);
+    setCentralWidget(client);
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    setWindowIcon(applicationIcon());
+    // A fixed-size window: no maximise button. The close button stays, and asks as Escape
+    // does, so that the window manager's close never seems to be ignored.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
+
+    canvas = new CanvasWidget(client);
+    canvas->setGeometry(22, 22, CanvasSize, CanvasHeight);
+    horizontalRuler = pictureControl(client, QRect(22, 1, 1123, RulerDepth), "Horizontal ruler");
+    verticalRuler = pictureControl(client, QRect(1, 22, RulerDepth, 937), "Vertical ruler");
+    rulerButton = new QPushButton(client);
+    rulerButton->setGeometry(0, 0, 22, 22);
+    rulerButton->setAccessibleName("Ruler kind");
+    rulerButton->setFocusPolicy(Qt::NoFocus);
+    connect(rulerButton, &QPushButton::clicked, this, [this] { runCommand(*this, 1111); });
+
+    canvas->onKeyPress = [this](int key, Qt::KeyboardModifiers modifiers) {
+        if (key == Qt::Key_Escape) {
+            askToLeave(*this);
+            return true;
+        }
+        return canvasKeys ? canvasKeys(key, modifiers) : false;
+    };
+    menuItems = buildMenuBar(*this, state.settings.favouriteBackground,
+                             [this](int id) { runCommand(*this, id); });
+}
+
+void MainWindow::closeEvent(QCloseEvent* event)
+{
+    // The window manager's close (Alt+F4, the taskbar) asks as Escape does.
+    if (ended || confirmLeaving(*this)) {
+        const bool wasEnded = ended;
+        ended = true;
+        event->accept();
+        if (!wasEnded && onEnded)
+            onEnded();
+        return;
+    }
+    event->ignore();
+}
+
+QPoint mainWindowPosition(const QRect& available, const QSize& frame)
+{
+    if (frame.width() > available.width() || frame.height() > available.height())
+        return available.topLeft();
+    return {available.x() + (available.width() - frame.width()) / 2,
+            available.y() + (available.height() - frame.height()) / 2};
+}
+
+void showScreenBufferOnCanvas(MainWindow& w)
+{
+    w.canvas->showImage(rasterImage(w.state.view.screenBuffer));
+}
+
+void initialiseMainWindow(MainWindow& w, const std::string& commandLineFile)
+{
+    EditorState& s = w.state;
+    s.editing.copyConfig = s.settings.copySwitches;
+    s.painter.charsetCode = s.settings.charsetCode;
+    charsetFlagsFromCode(s);
+    showCharsetChecks(s, w.menuItems);
+    w.setWindowTitle(QString::fromUtf8(catalogText(CatalogTable::ChartMenu, 1).data()));
+    for (int k = 0; k < 15; ++k)
+        setItemState(w.menuItems, CopyConfigItems[k],
+                     s.editing.copyConfig[k] != 0 ? ItemChecked : ItemEnabled);
+    s.editing.selectAllOn = false;
+    s.painter.exportMode = false;
+    s.undo.busy = 1;
+    s.programFolder = QCoreApplication::applicationDirPath().toStdString() + "/";
+    clearRaster(s.view.screenBuffer, White);
+    s.verticalRulerBitmap = createRaster(RulerDepth, CanvasSize);
+    s.verticalRulerBuffer = createRaster(RulerDepth, CanvasSize);
+    clearRaster(s.verticalRulerBitmap, White);
+    clearRaster(s.verticalRulerBuffer, White);
+    s.horizontalRuler = createRaster(1123, RulerDepth);
+    clearRaster(s.horizontalRuler, White);
+    s.lastFolder = s.programFolder;
+    if (s.settings.rulerKind > 3)
+        s.settings.rulerKind = 1;
+    // The paper colour is given before the first ruler drawing, so that a ruler kind that
+    // draws nothing leaves a white strip rather than a black one.
+    s.grid->paperColour = White;
+    s.grid->lineColour = Black;
+    s.grid->lineThickness = 1;
+    redrawRulers(w);
+
+    s.grid->separation = 0;
+    s.leftTool = 1;
+    s.rightTool = 1;
+    s.editing.marks = MarkSequence{};
+    s.tableOpen = false;
+    s.authorOpen = false;
+    s.editing.copyAvailable = false;
+    s.modified = false;
+    for (const int id : TableCommands)
+        setItemState(w.menuItems, id, ItemGreyed);
+    s.view.viewOffsetX = 0;
+    s.view.viewOffsetY = 0;
+
+    MainWindow* window = &w;
+    s.view.showOnCanvas = [window](const Raster&) { showScreenBufferOnCanvas(*window); };
+    s.undo.onSnapshot = [window] {
+        setItemState(window->menuItems, 1051, ItemEnabled);
+        window->state.modified = true;
+    };
+    showScreenBufferOnCanvas(w);
+    w.canvas->setFocus();
+
+    if (commandLineFile.empty())
+        return;
+    s.currentWorkFile = commandLineFile.substr(0, 255);
+    if (!workFileExists(s.currentWorkFile)) {
+        w.messages.showMessage(
+            std::string(catalogText(CatalogTable::WorkFileMsgs, 1)) + "\r\n" + s.currentWorkFile +
+                "\r\n" + std::string(catalogText(CatalogTable::WorkFileMsgs, 2)),
+            std::string(catalogText(CatalogTable::ProgrammerTitle)), MessageButtons::Ok);
+        return;
+    }
+    if (loadWorkFile(s.currentWorkFile, *s.grid, s.undo, w.messages) != 0) {
+        showNewDocument(w);
+        s.modified = false;
+    }
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "app/menu_bar.h"
+
+#include <QMainWindow>
+
+#include <functional>
+#include <string>
+
+class CanvasWidget;
+class MessageService;
+class QLabel;
+class QPushButton;
+struct EditorState;
+
+// The editor's one window: menu bar, canvas, the two rulers and the ruler button on a fixed
+// client area of 1155 x 990. The window holds the controls and the current menu items; the
+// editor state and the message service belong to the caller and outlive the window.
+class MainWindow : public QMainWindow {
+  public:
+    MainWindow(EditorState& state, MessageService& messages);
+
+    EditorState& state;
+    MessageService& messages;
+    CanvasWidget* canvas = nullptr;
+    QLabel* horizontalRuler = nullptr;
+    QLabel* verticalRuler = nullptr;
+    QPushButton* rulerButton = nullptr;
+    MenuItems menuItems;
+    // Keys of the canvas other than Escape, for the canvas handler; true when handled.
+    std::function<bool(int key, Qt::KeyboardModifiers modifiers)> canvasKeys;
+    // Set once the window has ended (Exit, or a confirmed Escape or close request); the
+    // caller then ends the program.
+    bool ended = false;
+    std::function<void()> onEnded;
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+};
+
+// Where the window goes: centred on the available area, or at its top-left corner when the
+// window is larger, so that the title and the menu bar stay reachable.
+QPoint mainWindowPosition(const QRect& available, const QSize& frame);
+
+// Builds the window, its controls and its menu bar in the current language, and gives the
+// editor its start values; a command-line work file (empty for none) is opened at the end.
+// The window is not shown.
+void initialiseMainWindow(MainWindow& window, const std::string& commandLineFile);
+
+// Shows on the canvas the top of the screen buffer as it is now.
+void showScreenBufferOnCanvas(MainWindow& window);
