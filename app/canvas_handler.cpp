@@ -18,27 +18,20 @@ namespace {
 struct CanvasHandler {
     MainWindow& window;
     CanvasDialogs dialogs;
-    // The character set the table bitmap was last painted with: a choice in the Character
-    // set menu repaints nothing, so the next scroll repaints in full to show it, as a full
-    // refresh would.
-    int paintedCharset = 0;
 };
 
 void repaint(CanvasHandler& h)
 {
     EditorState& s = h.window.state;
     repaintTable(s.view, *s.grid, s.painter, h.window.messages);
-    h.paintedCharset = s.painter.charsetCode;
 }
 
-// A scroll step changes no cell: the bitmap painted last is shown at the new offset.
+// A scroll step changes no cell, so the bitmap painted last, shown at the new offset, is
+// what a full repaint would show. (The character set, which the menu changes without a
+// repaint, selects no other glyphs on this platform.)
 void refreshScrolledView(CanvasHandler& h)
 {
-    EditorState& s = h.window.state;
-    if (s.tableOpen && s.painter.charsetCode != h.paintedCharset)
-        repaint(h);
-    else
-        showTableAtViewOffset(h.window);
+    showTableAtViewOffset(h.window);
     repaintRuler(h.window);
 }
 
@@ -176,8 +169,7 @@ CanvasDialogs editorCanvasDialogs(MainWindow& window)
 
 void installCanvasHandler(MainWindow& window, CanvasDialogs dialogs)
 {
-    auto h = std::make_shared<CanvasHandler>(
-        CanvasHandler{window, std::move(dialogs), window.state.painter.charsetCode});
+    auto h = std::make_shared<CanvasHandler>(CanvasHandler{window, std::move(dialogs)});
     CanvasWidget& canvas = *window.canvas;
     canvas.onMousePress = [h](int x, int y, Qt::MouseButton button) {
         if (button == Qt::LeftButton)
