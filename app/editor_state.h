@@ -43,6 +43,12 @@ struct EditorState {
     // chooser) and the last JPEG export.
     std::string lastPicturePath;
     std::string lastJpegExport;
+    // The proposal of the icon chooser: the last icon chosen, empty after a cancel.
+    std::string lastIconPath;
+    // Set while the text properties or the favourite colours dialog opened from the canvas
+    // is open, so that a second click does not open a second copy.
+    bool propertiesOpen = false;
+    bool favouritesOpen = false;
     // The fourteen flags of the character-set menu, at most one set; they decide its check
     // marks while settings.charsetCode decides the fonts.
     std::array<int, 14> charsetFlags{};

@@ -1,5 +1,6 @@
 #include "app/main_window.h"
 
+#include "app/canvas_handler.h"
 #include "app/command_table.h"
 #include "app/editor_state.h"
 #include "app/work_file_commands.h"
@@ -77,6 +78,9 @@ MainWindow::MainWindow(EditorState& editorState, MessageService& messageService)
         }
         return canvasKeys ? canvasKeys(key, modifiers) : false;
     };
+    // Canvas handler (mouse tools, scroll keys, wheel): installed here, built in
+    // app/canvas_handler.cpp.
+    installCanvasHandler(*this);
     menuItems = buildMenuBar(*this, state.settings.favouriteBackground,
                              [this](int id) { runCommand(*this, id); });
 }

@@ -1,0 +1,202 @@
+#include "app/canvas_handler.h"
+
+#include "app/canvas_dialogs.h"
+#include "app/editor_state.h"
+#include "app/main_window.h"
+#include "app/picture_choosers.h"
+#include "app/view_scroll.h"
+#include "document/cell_marking.h"
+#include "document/chart_commands.h"
+#include "ui/canvas_widget.h"
+#include "ui/colour_caught_dialog.h"
+
+#include <memory>
+#include <string>
+
+namespace {
+
+struct CanvasHandler {
+    MainWindow& window;
+    CanvasDialogs dialogs;
+};
+
+void repaint(CanvasHandler& h)
+{
+    EditorState& s = h.window.state;
+    repaintTable(s.view, *s.grid, s.painter, h.window.messages);
+}
+
+// A scroll step changes no cell, so the bitmap painted last, shown at the new offset, is
+// what a full repaint would show. (The character set, which the menu changes without a
+// repaint, selects no other glyphs on this platform.)
+void refreshScrolledView(CanvasHandler& h)
+{
+    showTableAtViewOffset(h.window);
+    repaintRuler(h.window);
+}
+
+void cellChanged(CanvasHandler& h)
+{
+    h.window.state.modified = true;
+    repaint(h);
+}
+
+void selectOrMark(CanvasHandler& h, CellPlace at)
+{
+    EditorState& s = h.window.state;
+    toggleSelection(*s.grid, at.row, at.column);
+    if (insideTable(*s.grid, at.row, at.column))
+        markCell(s.editing, *s.grid, at.row, at.column);
+    repaint(h);
+}
+
+void editTextAndColours(CanvasHandler& h, CellPlace at)
+{
+    EditorState& s = h.window.state;
+    const CellRecord& cell = s.grid->at(at.row, at.column);
+    if (cell.inTable != 1 || s.propertiesOpen || !insideTable(*s.grid, at.row, at.column))
+        return;
+    if (cell.merge == NotMerged && cell.cancelled == 0) {
+        s.propertiesOpen = true;
+        const bool written = h.dialogs.textProperties(at.row, at.column);
+        s.propertiesOpen = false;
+        if (written && !h.window.ended)
+            cellChanged(h);
+    }
+}
+
+void insertPicture(CanvasHandler& h, CellPlace at)
+{
+    EditorState& s = h.window.state;
+    if (s.grid->at(at.row, at.column).inTable != 1)
+        return;
+    const std::string path = choosePicture(s, h.window.messages);
+    // The table may have changed while the chooser was open.
+    if (path.empty() || !insideTable(*s.grid, at.row, at.column))
+        return;
+    CellRecord& cell = s.grid->at(at.row, at.column);
+    if (cell.inTable != 1)
+        return;
+    // The colour after the bar is what shows behind a transparent picture; a cell that
+    // already shows a picture passes on its -2.
+    assignText(cell.picture, path + "|" + std::to_string(cell.backColour));
+    cell.backColour = NoFillColour;
+    cellChanged(h);
+}
+
+void insertIcon(CanvasHandler& h, CellPlace at)
+{
+    EditorState& s = h.window.state;
+    const std::string path = chooseIcon(s, h.window.messages);
+    if (path.empty() || !insideTable(*s.grid, at.row, at.column))
+        return;
+    assignText(s.grid->at(at.row, at.column).icon, path);
+    cellChanged(h);
+}
+
+void leftPress(CanvasHandler& h, int x, int y)
+{
+    EditorState& s = h.window.state;
+    if (!s.tableOpen)
+        return;
+    const std::optional<CellPlace> at = cellAtCanvasPoint(*s.grid, s.view, x, y);
+    // The icon tool acts on free cells too, but records past the table in use stay as they
+    // are: nothing reads them, and a saved table must not carry them.
+    if (!at || !insideTable(*s.grid, at->row, at->column))
+        return;
+    switch (s.leftTool) {
+    case 1:
+        selectOrMark(h, *at);
+        break;
+    case 2:
+        editTextAndColours(h, *at);
+        break;
+    case 3:
+        insertPicture(h, *at);
+        break;
+    case 4:
+        insertIcon(h, *at);
+        break;
+    default:
+        break;
+    }
+}
+
+void rightPress(CanvasHandler& h, int x, int y)
+{
+    EditorState& s = h.window.state;
+    if (!s.tableOpen)
+        return;
+    if (s.rightTool == 1) {
+        const Raster& shown = s.view.screenBuffer;
+        if (x < 0 || y < 0 || x >= rasterWidth(shown) || y >= rasterHeight(shown))
+            return;
+        s.capturedColour = pixelAt(shown, x, y);
+        openColourCaughtDialog(s.capturedColour, &h.window);
+    } else if (s.rightTool == 2 && !s.favouritesOpen) {
+        s.favouritesOpen = true;
+        h.dialogs.favouriteColours();
+        s.favouritesOpen = false;
+    }
+}
+
+} // namespace
+
+std::optional<CellPlace> cellAtCanvasPoint(const TableGrid& grid, const TableView& view, int x,
+                                           int y)
+{
+    const int across = x - view.viewOffsetX;
+    const int down = y - view.viewOffsetY;
+    const int pitchX = grid.separation + grid.cellWidth;
+    const int pitchY = grid.separation + grid.cellHeight;
+    // Above the table (the paper band after scrolling up past the top) is no cell, not row 0.
+    if (across < 0 || down < 0 || pitchX <= 0 || pitchY <= 0)
+        return std::nullopt;
+    const CellPlace at{down / pitchY, across / pitchX};
+    if (at.row >= GridSize || at.column >= GridSize)
+        return std::nullopt;
+    return at;
+}
+
+CanvasDialogs editorCanvasDialogs(MainWindow& window)
+{
+    MainWindow* w = &window;
+    return {[w](int row, int column) {
+                return runTextPropertiesFromCanvas(w->state, w->messages, row, column);
+            },
+            [w] { runFavouriteColoursFromCanvas(w->state, w->messages); }};
+}
+
+void installCanvasHandler(MainWindow& window, CanvasDialogs dialogs)
+{
+    auto h = std::make_shared<CanvasHandler>(CanvasHandler{window, std::move(dialogs)});
+    CanvasWidget& canvas = *window.canvas;
+    canvas.onMousePress = [h](int x, int y, Qt::MouseButton button) {
+        if (button == Qt::LeftButton)
+            leftPress(*h, x, y);
+        else if (button == Qt::RightButton)
+            rightPress(*h, x, y);
+    };
+    canvas.onMouseRelease = [h](int, int, Qt::MouseButton button) {
+        if (button == Qt::LeftButton)
+            h->window.canvas->setCursor(Qt::ArrowCursor);
+    };
+    canvas.onWheel = [h](int steps) {
+        const int notch = steps > 0 ? 1 : -1;
+        for (int i = 0; i < (steps > 0 ? steps : -steps); ++i)
+            scrollForWheel(notch, h->window.state.view.viewOffsetY);
+        refreshScrolledView(*h);
+    };
+    window.canvasKeys = [h](int key, Qt::KeyboardModifiers) {
+        if (!scrollForKey(key, h->window.state.view.viewOffsetY))
+            return key == Qt::Key_Down || key == Qt::Key_Up || key == Qt::Key_PageDown ||
+                   key == Qt::Key_PageUp;
+        refreshScrolledView(*h);
+        return true;
+    };
+}
+
+void installCanvasHandler(MainWindow& window)
+{
+    installCanvasHandler(window, editorCanvasDialogs(window));
+}
