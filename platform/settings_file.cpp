@@ -8,6 +8,7 @@
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <limits>
 #include <optional>
 
@@ -75,6 +76,15 @@ template <typename T> T narrow(std::int64_t v)
 {
     return static_cast<T>(
         std::clamp<std::int64_t>(v, std::numeric_limits<T>::min(), std::numeric_limits<T>::max()));
+}
+
+// The commands that only read and write work files run without a Qt application, which is
+// what applicationDirPath needs; the kernel names the running program all the same.
+std::string runningProgramFolder()
+{
+    std::error_code error;
+    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+    return error ? std::string() : program.parent_path().string();
 }
 
 } // namespace
@@ -148,7 +158,9 @@ std::string settingsFolder()
             folder += '/';
         return folder;
     }
-    std::string folder = QCoreApplication::applicationDirPath().toStdString();
+    std::string folder = QCoreApplication::instance()
+                             ? QCoreApplication::applicationDirPath().toStdString()
+                             : runningProgramFolder();
     if (folder.empty() || folder.back() != '/')
         folder += '/';
     return folder;
