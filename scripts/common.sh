@@ -14,6 +14,7 @@ required_packages=(
   clang clang-format
   git
   xvfb xauth
+  poppler-utils
 )
 
 install_missing_packages() {
