@@ -51,6 +51,16 @@ class NamedMessages : public ConsoleMessageService {
     std::string name_;
 };
 
+// What a new grid holds for the table as a whole; the cells stay, unvisited, until a file
+// names them again.
+void forgetTable(TableGrid& grid)
+{
+    grid.rows = grid.columns = 0;
+    grid.cellWidth = grid.cellHeight = grid.separation = 0;
+    grid.lineThickness = 0;
+    grid.lineColour = grid.paperColour = 0;
+}
+
 } // namespace
 
 int commandExportMany(const CommandContext& c)
@@ -73,7 +83,8 @@ int commandExportMany(const CommandContext& c)
     const CutExportKind kind = *format == "bmp" ? CutExportKind::Bitmap : CutExportKind::Jpeg;
     const std::string folderPrefix = folder.back() == '/' ? folder : folder + "/";
     const std::size_t total = a.paths.size() - 2;
-    CommandPainting painting = makeCommandPainting(c.settings);
+    CommandPainting& painting = processPainting(c.settings);
+    CommandTable& table = processTable();
     // Picture name -> the work file whose picture was written under it in this run.
     std::map<std::string, std::string> written;
     bool anyFailed = false;
@@ -94,9 +105,9 @@ int commandExportMany(const CommandContext& c)
             anyFailed = true;
             continue;
         }
-        // Each file gets a table of its own: an empty work file is accepted without touching
-        // the grid, and must not export the table read before it.
-        CommandTable table;
+        // An empty work file is accepted without touching the grid: it must export an empty
+        // table, not the one read before it.
+        forgetTable(*table.grid);
         if (!loadForCommand(table, workFile, a.previous, errors)) {
             anyFailed = true;
             continue;

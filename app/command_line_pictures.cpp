@@ -37,11 +37,11 @@ int commandExportCut(const CommandContext& c)
         printLine(c.err, refusal);
         return 1;
     }
-    CommandTable table;
+    CommandTable& table = processTable();
     ConsoleMessageService errors(c.err);
     if (!loadForCommand(table, workFile, a.previous, errors))
         return 1;
-    CommandPainting painting = makeCommandPainting(c.settings);
+    CommandPainting& painting = processPainting(c.settings);
     const CutExportKind kind = endsWithBmp(target) ? CutExportKind::Bitmap : CutExportKind::Jpeg;
     const QImage picture = paintCutPicture(painting.canvas, *table.grid, painting.painter,
                                            c.settings.favouriteBackground, errors);
@@ -62,7 +62,7 @@ int commandRender(const CommandContext& c)
         printLine(c.err, refusal);
         return 1;
     }
-    CommandTable table;
+    CommandTable& table = processTable();
     ConsoleMessageService errors(c.err);
     if (!workFile.empty()) {
         if (!loadForCommand(table, workFile, a.previous, errors))
@@ -70,7 +70,7 @@ int commandRender(const CommandContext& c)
     } else {
         createTable(*table.grid, table.undo, *templateByName("h32"));
     }
-    CommandPainting painting = makeCommandPainting(c.settings);
+    CommandPainting& painting = processPainting(c.settings);
     paintCanvas(painting.canvas, *table.grid, painting.painter, errors);
     const FileWriteResult written =
         saveImageByExtension(rasterImage(painting.canvas), target, fileNameOf(workFile));

@@ -50,11 +50,20 @@ bool loadForCommand(CommandTable& table, const std::string& path, bool previous,
     return loaded != 0;
 }
 
-CommandPainting makeCommandPainting(const Settings& settings)
+CommandTable& processTable()
 {
-    CommandPainting painting;
-    painting.painter.charsetCode = settings.charsetCode;
-    painting.canvas = createRaster(CanvasSize, CanvasSize);
+    static CommandTable table;
+    return table;
+}
+
+CommandPainting& processPainting(const Settings& settings)
+{
+    static CommandPainting painting = [&settings] {
+        CommandPainting made;
+        made.painter.charsetCode = settings.charsetCode;
+        made.canvas = createRaster(CanvasSize, CanvasSize);
+        return made;
+    }();
     return painting;
 }
 

@@ -34,6 +34,11 @@ struct CommandTable {
     UndoStore undo;
 };
 
+// The table and the painting state of this process, made on first use. They are never torn
+// down: the process ends right after its command (runHeadless leaves with _Exit), and the
+// system reclaims their memory at once, where their destructors would walk every cache.
+CommandTable& processTable();
+
 // Loads a work file as the Read file commands do; false when it is missing or refused, the
 // message already shown.
 bool loadForCommand(CommandTable& table, const std::string& path, bool previous,
@@ -45,7 +50,7 @@ struct CommandPainting {
     PainterState painter;
     Raster canvas;
 };
-CommandPainting makeCommandPainting(const Settings& settings);
+CommandPainting& processPainting(const Settings& settings);
 
 // The file name without its folder, and without its extension.
 std::string fileNameOf(const std::string& path);

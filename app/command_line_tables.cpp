@@ -16,7 +16,7 @@ int commandNew(const CommandContext& c)
     const auto t = templateByName(a.paths[0]);
     if (!t)
         return usageError(c.err, "unknown template \"" + a.paths[0] + "\"");
-    CommandTable table;
+    CommandTable& table = processTable();
     createTable(*table.grid, table.undo, *t);
     ConsoleMessageService errors(c.err);
     return saveWorkFile(a.paths[1], *table.grid, errors) ? 0 : 1;
@@ -27,7 +27,7 @@ int commandConvert(const CommandContext& c)
     const FileArguments a = splitArguments(c.arguments);
     if (a.paths.size() != 2)
         return usageError(c.err, "--convert takes an output file and a work file");
-    CommandTable table;
+    CommandTable& table = processTable();
     ConsoleMessageService errors(c.err);
     if (!loadForCommand(table, a.paths[1], a.previous, errors))
         return 1;
@@ -39,7 +39,7 @@ int commandInfo(const CommandContext& c)
     const FileArguments a = splitArguments(c.arguments);
     if (a.paths.size() != 1)
         return usageError(c.err, "--info takes a work file");
-    CommandTable table;
+    CommandTable& table = processTable();
     ConsoleMessageService errors(c.err);
     if (!loadForCommand(table, a.paths[0], a.previous, errors))
         return 1;

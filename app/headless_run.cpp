@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <optional>
 #include <unistd.h>
 
 namespace {
@@ -50,7 +51,7 @@ void quietQtMessages(QtMsgType type, const QMessageLogContext&, const QString& m
 // show anything, so they always take the offscreen one. An inherited DISPLAY or
 // QT_QPA_PLATFORM (stale, empty, or naming a display that is gone) would make Qt abort, and
 // a platform theme or input method would be loaded for nothing.
-int runPainting(const char* programPath, const std::vector<std::string>& arguments)
+void preparePaintingPlatform()
 {
     ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
     ::unsetenv("QT_QPA_PLATFORMTHEME");
@@ -59,13 +60,6 @@ int runPainting(const char* programPath, const std::vector<std::string>& argumen
     // Standard error carries the program's own messages, which scripts read; Qt's notes
     // about the session (no runtime folder, no display) are not among them.
     qInstallMessageHandler(quietQtMessages);
-    // Qt reads options such as -platform from the arguments it is given; the command's own
-    // arguments are file names and must not be taken for them.
-    int qtArgc = 1;
-    char* qtArgv[] = {const_cast<char*>(programPath), nullptr};
-    QGuiApplication app(qtArgc, qtArgv);
-    limitPictureDecoding();
-    return runCommandLine(arguments, stdout, stderr);
 }
 
 // Lines lost on the way to standard output (a full disk, a closed stream) make the command a
@@ -96,13 +90,24 @@ int checkOutput(int result, bool outputClosed)
 
 } // namespace
 
-int runHeadless(const char* programPath, const std::vector<std::string>& arguments)
+void runHeadless(const char* programPath, const std::vector<std::string>& arguments)
 {
     const bool outputClosed = standInForClosedStreams();
     const CommandLineCommand* command =
         arguments.empty() ? nullptr : findCommandLineCommand(arguments[0]);
-    const int result = command && command->needs == CommandNeeds::Painting
-                           ? runPainting(programPath, arguments)
-                           : runCommandLine(arguments, stdout, stderr);
-    return checkOutput(result, outputClosed);
+    // Qt reads options such as -platform from the arguments it is given; the command's own
+    // arguments are file names and must not be taken for them.
+    int qtArgc = 1;
+    char* qtArgv[] = {const_cast<char*>(programPath), nullptr};
+    std::optional<QGuiApplication> app;
+    if (command && command->needs == CommandNeeds::Painting) {
+        preparePaintingPlatform();
+        app.emplace(qtArgc, qtArgv);
+        limitPictureDecoding();
+    }
+    const int result = checkOutput(runCommandLine(arguments, stdout, stderr), outputClosed);
+    // Every file the command wrote is complete and closed, and standard output is checked;
+    // tearing down Qt, the fonts and the painter's caches would only delay the exit.
+    std::fflush(stderr);
+    std::_Exit(result);
 }

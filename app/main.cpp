@@ -73,6 +73,6 @@ int main(int argc, char** argv)
 {
     const std::vector<std::string> arguments(argv + 1, argv + argc);
     if (wantsCommandLine(arguments))
-        return runHeadless(argv[0], arguments);
+        runHeadless(argv[0], arguments);
     return runEditor(argc, argv, arguments);
 }

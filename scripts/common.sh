@@ -9,7 +9,7 @@ required_packages=(
   cmake g++ make pkg-config ccache
   qt6-base-dev qt6-qpa-plugins qt6-image-formats-plugins libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  libgif-dev
+  libgif-dev libpng-dev
   fonts-liberation fonts-dejavu-core fontconfig
   clang clang-format
   git

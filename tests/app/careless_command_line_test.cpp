@@ -74,10 +74,11 @@ TEST_F(CommandLineTest, careless_command_lines_end_with_a_clear_outcome)
         EXPECT_EQ(fileBytes(table), tableBytes) << "the work file is never touched";
         EXPECT_EQ(fileBytes(path("table.dat")), tableBytes);
         EXPECT_TRUE(fs::is_fifo(fifo));
-        if (c.exitCode == 1)
+        if (c.exitCode == 1) {
             EXPECT_FALSE(fs::exists(picture));
-        else if (c.arguments.find(picture) != std::string::npos)
+        } else if (c.arguments.find(picture) != std::string::npos) {
             EXPECT_TRUE(QImageReader(QString::fromStdString(picture)).canRead());
+        }
     }
     // With standard output closed, the copy still went to its own file, not into the
     // stream's number.
