@@ -19,6 +19,7 @@
 #include <fstream>
 #include <spawn.h>
 #include <string>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -34,6 +35,12 @@ struct Command {
     std::vector<std::string> arguments;
     double target = 0; // largest ratio to --version allowed, 0 when none
     std::vector<double> seconds = {};
+    std::vector<double> cpuSeconds = {};
+};
+
+struct RunTimes {
+    double wall = -1; // negative when the command failed
+    double cpu = 0;   // user and system time of the process
 };
 
 void writeTable(const fs::path& path, void (*make)(TableGrid&, UndoStore&))
@@ -48,8 +55,8 @@ void writeTable(const fs::path& path, void (*make)(TableGrid&, UndoStore&))
     });
 }
 
-// Wall time of one whole process, its output thrown away; a negative value when it failed.
-double runOnce(const std::string& program, const std::vector<std::string>& arguments)
+// Wall and processor time of one whole process, its output thrown away.
+RunTimes runOnce(const std::string& program, const std::vector<std::string>& arguments)
 {
     std::vector<char*> argv{const_cast<char*>(program.c_str())};
     for (const std::string& a : arguments)
@@ -61,14 +68,17 @@ double runOnce(const std::string& program, const std::vector<std::string>& argum
     const auto start = std::chrono::steady_clock::now();
     pid_t pid = 0;
     if (posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ) != 0)
-        return -1;
+        return {};
     int status = 0;
-    ::waitpid(pid, &status, 0);
+    struct rusage usage {};
+    ::wait4(pid, &status, 0, &usage);
     const auto end = std::chrono::steady_clock::now();
     posix_spawn_file_actions_destroy(&actions);
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
-        return -1;
-    return std::chrono::duration<double>(end - start).count();
+        return {};
+    const auto seconds = [](const timeval& t) { return t.tv_sec + t.tv_usec / 1e6; };
+    return {std::chrono::duration<double>(end - start).count(),
+            seconds(usage.ru_utime) + seconds(usage.ru_stime)};
 }
 
 double median(std::vector<double> values)
@@ -125,23 +135,31 @@ int main(int argc, char** argv)
     };
     for (int run = 0; run < runs; ++run)
         for (Command& c : commands) {
-            const double s = runOnce(program, c.arguments);
-            if (s < 0) {
+            const RunTimes t = runOnce(program, c.arguments);
+            if (t.wall < 0) {
                 std::fprintf(stderr, "%s failed\n", c.label.c_str());
                 fs::remove_all(dir);
                 return 1;
             }
-            c.seconds.push_back(s);
+            c.seconds.push_back(t.wall);
+            c.cpuSeconds.push_back(t.cpu);
         }
 
     const double version = median(commands[0].seconds);
-    std::printf("%d alternating runs of each command, medians\n", runs);
-    std::printf("%-32s %10s %12s %8s\n", "command", "ms", "x --version", "target");
+    const double versionCpu = median(commands[0].cpuSeconds);
+    std::printf("%d alternating runs of each command, medians of wall time (the figure the "
+                "targets apply to) and of processor time (user + system, less sensitive to a "
+                "busy machine)\n",
+                runs);
+    std::printf("%-32s %9s %11s %8s %11s %8s\n", "command", "wall ms", "x --version", "cpu ms",
+                "x --version", "target");
     bool allMet = true;
     for (const Command& c : commands) {
         const double m = median(c.seconds);
         const double ratio = m / version;
-        std::printf("%-32s %10.1f %12.2f", c.label.c_str(), m * 1000, ratio);
+        const double cpu = median(c.cpuSeconds);
+        std::printf("%-32s %9.1f %11.2f %8.1f %11.2f", c.label.c_str(), m * 1000, ratio, cpu * 1000,
+                    cpu / versionCpu);
         if (c.target > 0) {
             const bool met = ratio <= c.target;
             allMet = allMet && met;

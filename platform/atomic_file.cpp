@@ -195,12 +195,15 @@ void syncFolder(const std::string& path)
 
 } // namespace
 
-FileWriteResult writeFileAtomically(const std::string& path, std::span<const std::uint8_t> bytes)
+FileWriteResult writeFileAtomically(const std::string& path, std::span<const std::uint8_t> bytes,
+                                    FileSync sync)
 {
-    return writeFileAtomically(path, [bytes](const FileByteSink& sink) { sink(bytes); });
+    return writeFileAtomically(
+        path, [bytes](const FileByteSink& sink) { sink(bytes); }, sync);
 }
 
-FileWriteResult writeFileAtomically(const std::string& path, const FileByteProducer& produce)
+FileWriteResult writeFileAtomically(const std::string& path, const FileByteProducer& produce,
+                                    FileSync sync)
 {
     ignoreFileSizeSignal();
     std::string target;
@@ -219,7 +222,7 @@ FileWriteResult writeFileAtomically(const std::string& path, const FileByteProdu
 
     produce([&file](std::span<const std::uint8_t> piece) { file.write(piece); });
     file.flush();
-    if (file.error() == 0 && ::fdatasync(file.fd()) != 0)
+    if (sync == FileSync::ToDisk && file.error() == 0 && ::fdatasync(file.fd()) != 0)
         file.fail(errno);
     file.close();
     if (file.error() == 0 && ::rename(tempPath.c_str(), target.c_str()) != 0)
@@ -229,6 +232,7 @@ FileWriteResult writeFileAtomically(const std::string& path, const FileByteProdu
         ::unlink(tempPath.c_str());
         return failure(file.error());
     }
-    syncFolder(target);
+    if (sync == FileSync::ToDisk)
+        syncFolder(target);
     return {};
 }

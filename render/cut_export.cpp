@@ -81,7 +81,7 @@ FileWriteResult saveImageByExtension(const QImage& picture, const std::string& p
         const std::vector<std::uint8_t> pdf = encodePdfPage(picture, title);
         if (pdf.empty())
             return encoderFailure();
-        return writeFileAtomically(path, pdf);
+        return writeFileAtomically(path, pdf, FileSync::Deferred);
     }
     const auto encoder = findEncoder(mimeTypeForPath(path));
     if (!encoder)
@@ -89,7 +89,7 @@ FileWriteResult saveImageByExtension(const QImage& picture, const std::string& p
     const auto bytes = encodePicture(picture, *encoder, 100);
     if (!bytes)
         return encoderFailure();
-    return writeFileAtomically(path, *bytes);
+    return writeFileAtomically(path, *bytes, FileSync::Deferred);
 }
 
 CutGeometry cutGeometry(int lineThickness)
@@ -142,7 +142,7 @@ FileWriteResult writeCutPicture(CutExportKind kind, const QImage& picture, const
                                 const std::string& title)
 {
     if (kind == CutExportKind::Bitmap)
-        return writeFileAtomically(path, encodeBmp24(picture));
+        return writeFileAtomically(path, encodeBmp24(picture), FileSync::Deferred);
     return saveImageByExtension(picture, path, title);
 }
 
