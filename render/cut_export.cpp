@@ -123,6 +123,14 @@ QImage paintCutPicture(Raster& canvas, const TableGrid& grid, PainterState& pain
     const int limit = CanvasSize + 2;
     const int width = std::clamp(painter.paintedExtent.right + g.addition, 1, limit);
     const int height = std::clamp(painter.paintedExtent.bottom + g.addition, 1, limit);
+    const QImage& whole = rasterImage(canvas);
+    if (width <= whole.width() && height <= whole.height()) {
+        // The top-left part of the canvas as it lies, without a copy.
+        QImage part(whole.constBits(), width, height, whole.bytesPerLine(), whole.format());
+        part.setDotsPerMeterX(whole.dotsPerMeterX());
+        part.setDotsPerMeterY(whole.dotsPerMeterY());
+        return part;
+    }
     Raster exportBitmap = createRaster(width, height);
     clearRaster(exportBitmap, favouriteBackground);
     copyRaster(canvas, exportBitmap, 0, 0);
@@ -132,8 +140,9 @@ QImage paintCutPicture(Raster& canvas, const TableGrid& grid, PainterState& pain
 QImage paintCutExport(TableView& view, const TableGrid& grid, PainterState& painter,
                       Colour favouriteBackground, MessageService& messages)
 {
+    // A copy: the repaint draws over the pixels the picture would share.
     QImage picture =
-        paintCutPicture(view.tableBitmap, grid, painter, favouriteBackground, messages);
+        paintCutPicture(view.tableBitmap, grid, painter, favouriteBackground, messages).copy();
     repaintTable(view, grid, painter, messages);
     return picture;
 }

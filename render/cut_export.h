@@ -42,7 +42,9 @@ struct CutGeometry {
 CutGeometry cutGeometry(int lineThickness);
 
 // Paints the table without the editing aids on the favourite background onto canvas (a
-// 1122 x 1122 raster, left as painted) and returns the part of it that holds the table.
+// 1122 x 1122 raster, left as painted) and returns the part of it that holds the table. The
+// picture shares the canvas's pixels (when it fits on it): it is valid until the canvas is
+// painted or released.
 QImage paintCutPicture(Raster& canvas, const TableGrid& grid, PainterState& painter,
                        Colour favouriteBackground, MessageService& messages);
 
