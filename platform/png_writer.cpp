@@ -49,15 +49,16 @@ std::optional<IndexedPicture> indexColours(const QImage& image)
     std::array<std::int16_t, Slots> values;
     values.fill(-1);
     IndexedPicture result;
-    result.indices.resize(static_cast<std::size_t>(image.width()) *
-                          static_cast<std::size_t>(image.height()));
+    const int width = image.width();
+    const int height = image.height();
+    result.indices.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
     std::uint8_t* out = result.indices.data();
     QRgb last = 0;
     std::uint8_t lastIndex = 0;
     bool haveLast = false;
-    for (int y = 0; y < image.height(); ++y) {
+    for (int y = 0; y < height; ++y) {
         const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        for (int x = 0; x < image.width(); ++x) {
+        for (int x = 0; x < width; ++x) {
             const QRgb colour = line[x] & 0xFFFFFFu;
             if (!haveLast || colour != last) {
                 std::size_t slot = (colour * 2654435761u) % Slots;
