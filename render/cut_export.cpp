@@ -114,6 +114,9 @@ QImage paintCutPicture(Raster& canvas, const TableGrid& grid, PainterState& pain
     painter.exportMode = true;
     clearToBackground(canvas, favouriteBackground);
     const CutGeometry g = cutGeometry(grid.lineThickness);
+    // A table without cells paints nothing and would leave the extent of the last one
+    // painted with this state.
+    painter.paintedExtent = {};
     paintTable(canvas, grid, grid.columns, grid.rows, g.offset, g.offset, grid.lineColour, painter,
                messages);
     painter.exportMode = false;

@@ -83,13 +83,14 @@ TEST_F(CommandLineTest, a_batch_writes_every_picture_and_reports_each_failure)
     writeColouredTable(path("in/second.table.qvtb"), "v32", 3, 0x00FF00);
     writeColouredTable(path("in/other/first.qvtb"), "h64", 3, 0xFF0000);
     std::ofstream(path("in/short.qvtb"), std::ios::binary) << std::string(1345 + 7, '\0');
+    std::ofstream(path("in/empty.qvtb"), std::ios::binary);
 
-    const RunResult r =
-        run("--export-many '" + path("out") + "' png '" + path("in/first.qvtb") + "' '" +
-            path("in/missing.qvtb") + "' '" + path("in/short.qvtb") + "' '" +
-            path("in/second.table.qvtb") + "' '" + path("in/other/first.qvtb") + "'");
+    const RunResult r = run("--export-many '" + path("out") + "' png '" + path("in/first.qvtb") +
+                            "' '" + path("in/missing.qvtb") + "' '" + path("in/short.qvtb") +
+                            "' '" + path("in/second.table.qvtb") + "' '" +
+                            path("in/other/first.qvtb") + "' '" + path("in/empty.qvtb") + "'");
     EXPECT_EQ(r.exitCode, 1);
-    EXPECT_EQ(r.out, "1/5 first.png\n4/5 second.table.png\n");
+    EXPECT_EQ(r.out, "1/6 first.png\n4/6 second.table.png\n6/6 empty.png\n");
     // Each failure names its work file, then the program's message.
     EXPECT_NE(r.err.find(path("in/missing.qvtb") + ": Work file : "), std::string::npos) << r.err;
     EXPECT_NE(r.err.find(path("in/short.qvtb") + ": Wrong format file ..."), std::string::npos)
@@ -105,11 +106,14 @@ TEST_F(CommandLineTest, a_batch_writes_every_picture_and_reports_each_failure)
     EXPECT_EQ(QImage(QString::fromStdString(path("out/first.png"))),
               QImage(QString::fromStdString(path("single.png"))));
     fs::remove(path("single.png"));
+    // An empty work file is accepted and holds no table: it must not show the table read
+    // before it.
+    EXPECT_EQ(QImageReader(QString::fromStdString(path("out/empty.png"))).size(), QSize(1, 1));
     std::vector<std::string> written;
     for (const auto& entry : fs::directory_iterator(dir / "out"))
         written.push_back(entry.path().filename().string());
     std::sort(written.begin(), written.end());
-    EXPECT_EQ(written, (std::vector<std::string>{"first.png", "second.table.png"}));
+    EXPECT_EQ(written, (std::vector<std::string>{"empty.png", "first.png", "second.table.png"}));
 }
 
 TEST_F(CommandLineTest, a_batch_writes_each_format_it_names)
