@@ -17,11 +17,16 @@ struct ExportOutcomeMessage {
 };
 ExportOutcomeMessage cutExportMessage(CutExportKind kind, const FileWriteResult& result);
 
+// An export never replaces a work file: a target named like one (".qvtb" in any case) is
+// refused, whether or not such a file exists, since a picture under that name could only
+// be a slip of the hand.
+bool isWorkFileName(const std::string& path);
+
 // Paints and writes the cut export of the open table on the favourite background.
 FileWriteResult exportCut(CutExportKind kind, const std::string& path, EditorState& state,
                           MessageService& messages);
 
 // Runs a cut export of the open table to path and shows its outcome; true when the picture
-// was written.
+// was written. A work-file name is refused with a message and nothing is painted.
 bool runCutExport(CutExportKind kind, const std::string& path, EditorState& state,
                   MessageService& messages);

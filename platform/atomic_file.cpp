@@ -34,13 +34,46 @@ void ignoreFileSizeSignal()
     (void)done;
 }
 
-std::string resolveLink(const std::string& path)
+// Where the bytes for path must go: the path itself when nothing is there yet or a regular
+// file is, the file a link names when the link leads to one. Anything else that already
+// holds the name (a device, a FIFO, a socket, a folder, a link leading nowhere or round in a
+// loop) is refused: renaming over it would destroy something that is not a picture or a
+// table, and a dangling link would silently stop being a link.
+bool resolveTarget(const std::string& path, std::string& target, int& error)
 {
     struct stat info {};
-    if (::lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode))
-        return path;
-    std::unique_ptr<char, decltype(&std::free)> real(::realpath(path.c_str(), nullptr), &std::free);
-    return real ? std::string(real.get()) : path;
+    if (::lstat(path.c_str(), &info) != 0) {
+        if (errno != ENOENT) {
+            error = errno;
+            return false;
+        }
+        target = path;
+        return true;
+    }
+    if (S_ISLNK(info.st_mode)) {
+        if (::stat(path.c_str(), &info) != 0) {
+            error = errno; // ENOENT for a dangling link, ELOOP for a loop
+            return false;
+        }
+        if (!S_ISREG(info.st_mode)) {
+            error = S_ISDIR(info.st_mode) ? EISDIR : EEXIST;
+            return false;
+        }
+        std::unique_ptr<char, decltype(&std::free)> real(::realpath(path.c_str(), nullptr),
+                                                         &std::free);
+        if (!real) {
+            error = errno;
+            return false;
+        }
+        target = real.get();
+        return true;
+    }
+    if (!S_ISREG(info.st_mode)) {
+        error = S_ISDIR(info.st_mode) ? EISDIR : EEXIST;
+        return false;
+    }
+    target = path;
+    return true;
 }
 
 std::string folderOf(const std::string& path)
@@ -63,16 +96,16 @@ std::string randomSuffix()
 }
 
 // The new file lives beside the target, so that the final rename stays on one file system.
-// Hidden by its leading dot, it is named after the target for anyone who finds one left by
-// a power cut.
+// Its name is short and does not grow with the target's, so that a target whose name is as
+// long as the file system allows can still be written; the leading dot hides it, and the
+// program's name tells anyone who finds one left by a power cut where it came from.
 int createTemporary(const std::string& target, std::string& tempPath)
 {
     const auto slash = target.rfind('/');
     const std::string folder =
         slash == std::string::npos ? std::string() : target.substr(0, slash + 1);
-    const std::string name = slash == std::string::npos ? target : target.substr(slash + 1);
     for (int attempt = 0; attempt < 100; ++attempt) {
-        tempPath = folder + "." + name + "." + randomSuffix() + ".tmp";
+        tempPath = folder + ".cuadrivista-" + randomSuffix() + ".tmp";
         const int fd = ::open(tempPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd >= 0 || errno != EEXIST)
             return fd;
@@ -162,15 +195,20 @@ void syncFolder(const std::string& path)
 
 } // namespace
 
-FileWriteResult writeFileAtomically(const std::string& path, std::span<const std::uint8_t> bytes)
+FileWriteResult writeFileAtomically(const std::string& path, std::span<const std::uint8_t> bytes,
+                                    FileSync sync)
 {
-    return writeFileAtomically(path, [bytes](const FileByteSink& sink) { sink(bytes); });
+    return writeFileAtomically(
+        path, [bytes](const FileByteSink& sink) { sink(bytes); }, sync);
 }
 
-FileWriteResult writeFileAtomically(const std::string& path, const FileByteProducer& produce)
+FileWriteResult writeFileAtomically(const std::string& path, const FileByteProducer& produce,
+                                    FileSync sync)
 {
     ignoreFileSizeSignal();
-    const std::string target = resolveLink(path);
+    std::string target;
+    if (int error = 0; !resolveTarget(path, target, error))
+        return failure(error);
 
     std::string tempPath;
     const int fd = createTemporary(target, tempPath);
@@ -184,7 +222,7 @@ FileWriteResult writeFileAtomically(const std::string& path, const FileByteProdu
 
     produce([&file](std::span<const std::uint8_t> piece) { file.write(piece); });
     file.flush();
-    if (file.error() == 0 && ::fdatasync(file.fd()) != 0)
+    if (sync == FileSync::ToDisk && file.error() == 0 && ::fdatasync(file.fd()) != 0)
         file.fail(errno);
     file.close();
     if (file.error() == 0 && ::rename(tempPath.c_str(), target.c_str()) != 0)
@@ -194,6 +232,7 @@ FileWriteResult writeFileAtomically(const std::string& path, const FileByteProdu
         ::unlink(tempPath.c_str());
         return failure(file.error());
     }
-    syncFolder(target);
+    if (sync == FileSync::ToDisk)
+        syncFolder(target);
     return {};
 }

@@ -21,10 +21,24 @@ using FileByteProducer = std::function<void(const FileByteSink&)>;
 // same folder through one buffer, are forced to disk, and the new file is renamed over the
 // target. On any failure the previous file is untouched and the new one is removed. The
 // target's own permission bits do not stop the replacement (saving over a read-only file
-// clears its read-only state); the folder must be writable. A symbolic link is followed,
-// so the file it names is replaced and the link stays.
-FileWriteResult writeFileAtomically(const std::string& path, std::span<const std::uint8_t> bytes);
+// clears its read-only state); the folder must be writable. A symbolic link to a regular
+// file is followed, so the file it names is replaced and the link stays. Anything else
+// already at the path is never replaced: a folder fails with EISDIR, a device, FIFO or
+// socket (or a link to one) with EEXIST, a dangling link with ENOENT and a loop of links
+// with ELOOP. The temporary name is short, so every name the file system accepts can be
+// written.
+//
+// FileSync::ToDisk forces the new file to disk before the rename and the folder after it, so
+// that even a power cut leaves the old file or the new one. Pictures can take
+// FileSync::Deferred: they are made again from the work file in a moment, and waiting for
+// the disk costs a script that exports many of them more than the exports themselves. The
+// replacement is still whole-or-nothing for every program that reads the file meanwhile.
+enum class FileSync { ToDisk, Deferred };
+
+FileWriteResult writeFileAtomically(const std::string& path, std::span<const std::uint8_t> bytes,
+                                    FileSync sync = FileSync::ToDisk);
 
 // The same, with the bytes handed to the sink by produce, piece by piece, so that large
 // files need no buffer of their own. Pieces handed after a failure are ignored.
-FileWriteResult writeFileAtomically(const std::string& path, const FileByteProducer& produce);
+FileWriteResult writeFileAtomically(const std::string& path, const FileByteProducer& produce,
+                                    FileSync sync = FileSync::ToDisk);

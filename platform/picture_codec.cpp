@@ -17,9 +17,14 @@ bool allListed(const QList<QByteArray>& available, std::initializer_list<const c
 
 } // namespace
 
-bool startPictureCodecs()
+void limitPictureDecoding()
 {
     QImageReader::setAllocationLimit(PictureAllocationLimitMb);
+}
+
+bool startPictureCodecs()
+{
+    limitPictureDecoding();
     // TIFF writing comes from the separate image-formats plugin package, which is the piece
     // most likely to be missing on an installation.
     return allListed(QImageReader::supportedImageFormats(), {"jpeg", "png", "gif", "bmp", "ico"}) &&

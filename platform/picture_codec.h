@@ -18,6 +18,10 @@ struct Raster;
 // program cannot run.
 bool startPictureCodecs();
 
+// Only the decoder's allocation limit, for programs that load the codecs when a picture first
+// needs them instead of checking them all at start-up.
+void limitPictureDecoding();
+
 // Largest decoded picture, in megabytes of 32-bit pixels: a 64 MiB file must not be able to
 // declare a picture that exhausts memory.
 constexpr int PictureAllocationLimitMb = 128;

@@ -1,5 +1,6 @@
 #include "platform/gif_writer.h"
 #include "platform/picture_codec.h"
+#include "platform/png_writer.h"
 
 #include <QBuffer>
 #include <QByteArray>
@@ -44,11 +45,14 @@ std::optional<std::vector<std::uint8_t>> encodePicture(const QImage& picture,
         return std::nullopt;
     if (encoder.id == "jpeg")
         return encodeWithQt(picture, "jpeg", std::clamp(quality, 0, 100));
-    // Qt reads a PNG "quality" as the inverse of the compression level, so the exports'
-    // quality 100 would write the pixels uncompressed; PNG and TIFF are lossless and take
-    // their default settings instead.
-    if (encoder.id == "png")
-        return encodeWithQt(picture, "png", -1);
+    // PNG and TIFF are lossless: the exports' quality 100 means nothing to them (Qt would
+    // read it as "no compression").
+    if (encoder.id == "png") {
+        std::vector<std::uint8_t> bytes = encodePng(picture);
+        if (bytes.empty())
+            return std::nullopt;
+        return bytes;
+    }
     if (encoder.id == "tiff")
         return encodeWithQt(picture, "tiff", -1);
     if (encoder.id == "bmp") {

@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <limits>
 #include <pwd.h>
 #include <sys/stat.h>
@@ -82,6 +83,15 @@ bool createFolderOf(const std::string& path)
     }
     struct stat info {};
     return ::stat(folder.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+// The commands that only read and write work files run without a Qt application, which is
+// what applicationDirPath needs; the kernel names the running program all the same.
+std::string runningProgramFolder()
+{
+    std::error_code error;
+    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+    return error ? std::string() : program.parent_path().string();
 }
 
 } // namespace
@@ -193,7 +203,10 @@ std::string settingsFolderFor(const std::string& programFolder)
 
 std::string settingsFolder()
 {
-    return settingsFolderFor(QCoreApplication::applicationDirPath().toStdString());
+    // The commands that only read and write work files run without a Qt application.
+    return settingsFolderFor(QCoreApplication::instance()
+                                 ? QCoreApplication::applicationDirPath().toStdString()
+                                 : runningProgramFolder());
 }
 
 std::string settingsPath()

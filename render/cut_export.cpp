@@ -1,6 +1,7 @@
 #include "render/cut_export.h"
 
 #include "document/table_grid.h"
+#include "platform/pdf_page.h"
 #include "platform/raster.h"
 #include "render/page_frame.h"
 #include "render/table_painter.h"
@@ -68,15 +69,27 @@ std::optional<ImageEncoder> findEncoder(const std::string& mimeType)
     return std::nullopt;
 }
 
-FileWriteResult saveImageByExtension(const QImage& picture, const std::string& path)
+bool isPdfPath(const std::string& path)
 {
+    return lowerCase(extensionOf(path)) == ".pdf";
+}
+
+FileWriteResult saveImageByExtension(const QImage& picture, const std::string& path,
+                                     const std::string& title)
+{
+    if (isPdfPath(path)) {
+        const std::vector<std::uint8_t> pdf = encodePdfPage(picture, title);
+        if (pdf.empty())
+            return encoderFailure();
+        return writeFileAtomically(path, pdf, FileSync::Deferred);
+    }
     const auto encoder = findEncoder(mimeTypeForPath(path));
     if (!encoder)
         return encoderFailure();
     const auto bytes = encodePicture(picture, *encoder, 100);
     if (!bytes)
         return encoderFailure();
-    return writeFileAtomically(path, *bytes);
+    return writeFileAtomically(path, *bytes, FileSync::Deferred);
 }
 
 CutGeometry cutGeometry(int lineThickness)
@@ -95,36 +108,62 @@ CutGeometry cutGeometry(int lineThickness)
     }
 }
 
-QImage paintCutExport(TableView& view, const TableGrid& grid, PainterState& painter,
-                      Colour favouriteBackground, MessageService& messages)
+QImage paintCutPicture(Raster& canvas, const TableGrid& grid, PainterState& painter,
+                       Colour favouriteBackground, MessageService& messages)
 {
     painter.exportMode = true;
-    clearToBackground(view.tableBitmap, favouriteBackground);
+    clearToBackground(canvas, favouriteBackground);
     const CutGeometry g = cutGeometry(grid.lineThickness);
-    paintTable(view.tableBitmap, grid, grid.columns, grid.rows, g.offset, g.offset, grid.lineColour,
-               painter, messages);
+    // A table without cells paints nothing and would leave the extent of the last one
+    // painted with this state.
+    painter.paintedExtent = {};
+    paintTable(canvas, grid, grid.columns, grid.rows, g.offset, g.offset, grid.lineColour, painter,
+               messages);
+    painter.exportMode = false;
 
     // Cell geometry comes from files; whatever it says, the picture never grows beyond the
     // canvas the table was painted on.
     const int limit = CanvasSize + 2;
     const int width = std::clamp(painter.paintedExtent.right + g.addition, 1, limit);
     const int height = std::clamp(painter.paintedExtent.bottom + g.addition, 1, limit);
+    const QImage& whole = rasterImage(canvas);
+    if (width <= whole.width() && height <= whole.height()) {
+        // The top-left part of the canvas as it lies, without a copy.
+        QImage part(whole.constBits(), width, height, whole.bytesPerLine(), whole.format());
+        part.setDotsPerMeterX(whole.dotsPerMeterX());
+        part.setDotsPerMeterY(whole.dotsPerMeterY());
+        return part;
+    }
     Raster exportBitmap = createRaster(width, height);
     clearRaster(exportBitmap, favouriteBackground);
-    copyRaster(view.tableBitmap, exportBitmap, 0, 0);
-    QImage picture = rasterImage(exportBitmap);
+    copyRaster(canvas, exportBitmap, 0, 0);
+    return rasterImage(exportBitmap);
+}
 
-    painter.exportMode = false;
+QImage paintCutExport(TableView& view, const TableGrid& grid, PainterState& painter,
+                      Colour favouriteBackground, MessageService& messages)
+{
+    // A copy: the repaint draws over the pixels the picture would share.
+    QImage picture =
+        paintCutPicture(view.tableBitmap, grid, painter, favouriteBackground, messages).copy();
     repaintTable(view, grid, painter, messages);
     return picture;
 }
 
+FileWriteResult writeCutPicture(CutExportKind kind, const QImage& picture, const std::string& path,
+                                const std::string& title)
+{
+    if (kind == CutExportKind::Bitmap)
+        return writeFileAtomically(path, encodeBmp24(picture), FileSync::Deferred);
+    return saveImageByExtension(picture, path, title);
+}
+
 FileWriteResult exportCutJpeg(const std::string& path, TableView& view, const TableGrid& grid,
                               PainterState& painter, Colour favouriteBackground,
-                              MessageService& messages)
+                              MessageService& messages, const std::string& title)
 {
     const QImage picture = paintCutExport(view, grid, painter, favouriteBackground, messages);
-    return saveImageByExtension(picture, path);
+    return writeCutPicture(CutExportKind::Jpeg, picture, path, title);
 }
 
 FileWriteResult exportCutBitmap(const std::string& path, TableView& view, const TableGrid& grid,
@@ -132,5 +171,5 @@ FileWriteResult exportCutBitmap(const std::string& path, TableView& view, const 
                                 MessageService& messages)
 {
     const QImage picture = paintCutExport(view, grid, painter, favouriteBackground, messages);
-    return writeFileAtomically(path, encodeBmp24(picture));
+    return writeCutPicture(CutExportKind::Bitmap, picture, path);
 }

@@ -29,14 +29,20 @@ void showTable(TableView& view, int y)
     copyRaster(view.tableBitmap, view.screenBuffer, 0, y);
 }
 
+void paintCanvas(Raster& tableBitmap, const TableGrid& grid, PainterState& painter,
+                 MessageService& messages)
+{
+    clearToPaper(tableBitmap, grid);
+    drawPageFrame(tableBitmap);
+    paintTable(tableBitmap, grid, grid.columns, grid.rows, 2, 2, grid.lineColour, painter,
+               messages);
+}
+
 void repaintTable(TableView& view, const TableGrid& grid, PainterState& painter,
                   MessageService& messages)
 {
     clearToPaper(view.screenBuffer, grid);
-    clearToPaper(view.tableBitmap, grid);
-    drawPageFrame(view.tableBitmap);
-    paintTable(view.tableBitmap, grid, grid.columns, grid.rows, 2, 2, grid.lineColour, painter,
-               messages);
+    paintCanvas(view.tableBitmap, grid, painter, messages);
     showTable(view, view.viewOffsetY);
     if (view.showOnCanvas)
         view.showOnCanvas(view.screenBuffer);

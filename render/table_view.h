@@ -26,6 +26,10 @@ void clearToPaper(Raster& r, const TableGrid& grid);
 void clearToBackground(Raster& r, Colour favouriteBackground);
 // Copies the table bitmap into the screen buffer at (0, y).
 void showTable(TableView& view, int y);
+// The table as the editor shows it, painted onto one 1122 x 1122 raster: paper, page frame,
+// every cell.
+void paintCanvas(Raster& tableBitmap, const TableGrid& grid, PainterState& painter,
+                 MessageService& messages);
 // The full refresh: clear both rasters, frame, paint every cell, show.
 void repaintTable(TableView& view, const TableGrid& grid, PainterState& painter,
                   MessageService& messages);

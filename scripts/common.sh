@@ -9,7 +9,7 @@ required_packages=(
   cmake g++ make pkg-config ccache
   qt6-base-dev qt6-qpa-plugins qt6-image-formats-plugins libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  libgif-dev
+  libgif-dev libpng-dev
   fonts-liberation fonts-dejavu-core fonts-tlwg-garuda-ttf fontconfig
   clang clang-format
   git
@@ -17,6 +17,7 @@ required_packages=(
   shared-mime-info desktop-file-utils xdg-utils libglib2.0-bin
   qt6-translations-l10n
   x11-utils imagemagick
+  poppler-utils
 )
 
 install_missing_packages() {

@@ -1,4 +1,5 @@
 #include "app/command_line.h"
+#include "tests/app/command_line_runner.h"
 
 #include <QImage>
 #include <QImageReader>
@@ -13,56 +14,6 @@
 #include <sys/wait.h>
 
 namespace {
-
-struct RunResult {
-    int exitCode = -1;
-    std::string out;
-    std::string err;
-};
-
-class CommandLineTest : public ::testing::Test {
-  protected:
-    void SetUp() override
-    {
-        dir = std::filesystem::temp_directory_path() /
-              ("cuadrivista-cli-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(dir);
-        std::filesystem::permissions(dir, std::filesystem::perms::all);
-        setLanguage(5);
-    }
-    void TearDown() override { std::filesystem::remove_all(dir); }
-
-    void setLanguage(int language)
-    {
-        std::ofstream(dir / "Cuadrivista.ini") << "[General]\r\nIdioma=" << language << "\r\n";
-    }
-
-    std::string path(const std::string& name) const { return (dir / name).string(); }
-
-    // Runs the program with the settings of the test folder; prefix may drop privileges.
-    RunResult run(const std::string& arguments, const std::string& prefix = "") const
-    {
-        const std::string outFile = path("stdout.txt");
-        const std::string errFile = path("stderr.txt");
-        const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY CUADRIVISTA_CONFIG_DIR='" +
-                                    dir.string() + "' " + prefix + " '" CUADRIVISTA_BINARY "' " +
-                                    arguments + " >'" + outFile + "' 2>'" + errFile + "'";
-        RunResult r;
-        const int status = std::system(command.c_str());
-        r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        r.out = readAll(outFile);
-        r.err = readAll(errFile);
-        return r;
-    }
-
-    static std::string readAll(const std::string& file)
-    {
-        std::ifstream in(file, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), {});
-    }
-
-    std::filesystem::path dir;
-};
 
 TEST_F(CommandLineTest, help_and_version_succeed)
 {

@@ -1,0 +1,182 @@
+// Start-up figures of the command line: each command runs as a whole process, the commands
+// alternating run after run so that the machine's load falls on all of them alike, and each
+// median is given as a ratio to the median of --version from the same run.
+//
+//   cuadrivista-startup-bench PROGRAM [RUNS]
+//   cuadrivista-startup-bench --fixtures DIR     only writes the two tables into DIR
+
+#include "bench/startup_fixtures.h"
+#include "document/table_grid.h"
+#include "document/undo_store.h"
+#include "document/work_file.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <spawn.h>
+#include <string>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Command {
+    std::string label;
+    std::vector<std::string> arguments;
+    double target = 0; // largest ratio to --version allowed, 0 when none
+    std::vector<double> seconds = {};
+    std::vector<double> cpuSeconds = {};
+};
+
+struct RunTimes {
+    double wall = -1; // negative when the command failed
+    double cpu = 0;   // user and system time of the process
+};
+
+void writeTable(const fs::path& path, void (*make)(TableGrid&, UndoStore&))
+{
+    auto grid = std::make_unique<TableGrid>();
+    UndoStore undo;
+    make(*grid, undo);
+    std::ofstream out(path, std::ios::binary);
+    writeWorkFile(*grid, [&out](std::span<const std::uint8_t> bytes) {
+        out.write(reinterpret_cast<const char*>(bytes.data()),
+                  static_cast<std::streamsize>(bytes.size()));
+    });
+}
+
+// Wall and processor time of one whole process, its output thrown away.
+RunTimes runOnce(const std::string& program, const std::vector<std::string>& arguments)
+{
+    std::vector<char*> argv{const_cast<char*>(program.c_str())};
+    for (const std::string& a : arguments)
+        argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    const auto start = std::chrono::steady_clock::now();
+    pid_t pid = 0;
+    if (posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ) != 0)
+        return {};
+    int status = 0;
+    struct rusage usage {};
+    ::wait4(pid, &status, 0, &usage);
+    const auto end = std::chrono::steady_clock::now();
+    posix_spawn_file_actions_destroy(&actions);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        return {};
+    const auto seconds = [](const timeval& t) { return t.tv_sec + t.tv_usec / 1e6; };
+    return {std::chrono::duration<double>(end - start).count(),
+            seconds(usage.ru_utime) + seconds(usage.ru_stime)};
+}
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const std::size_t n = values.size();
+    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: %s PROGRAM [RUNS]\n", argv[0]);
+        return 2;
+    }
+    if (std::string(argv[1]) == "--fixtures" && argc == 3) {
+        writeTable(fs::path(argv[2]) / "full-text.qvtb", makeFullTextTable);
+        writeTable(fs::path(argv[2]) / "chart.qvtb", makeChart);
+        return 0;
+    }
+    const std::string program = fs::absolute(argv[1]).string();
+    const int runs = std::max(11, argc > 2 ? std::atoi(argv[2]) : 11);
+
+    const fs::path dir =
+        fs::temp_directory_path() / ("cuadrivista-startup-" + std::to_string(::getpid()));
+    fs::create_directories(dir / "batch");
+    fs::create_directories(dir / "out");
+    std::ofstream(dir / "Cuadrivista.ini") << "[General]\r\nIdioma=5\r\n";
+    ::setenv("CUADRIVISTA_CONFIG_DIR", dir.c_str(), 1);
+    const std::string text = (dir / "full-text.qvtb").string();
+    const std::string chart = (dir / "chart.qvtb").string();
+    writeTable(text, makeFullTextTable);
+    writeTable(chart, makeChart);
+    constexpr int BatchFiles = 100;
+    std::vector<std::string> batch{"--export-many", (dir / "out").string(), "png"};
+    for (int i = 0; i < BatchFiles; ++i) {
+        char name[32];
+        std::snprintf(name, sizeof name, "table%03d.qvtb", i);
+        fs::create_hard_link(text, dir / "batch" / name);
+        batch.push_back((dir / "batch" / name).string());
+    }
+    const std::string out = (dir / "out").string() + "/";
+
+    std::vector<Command> commands{
+        {"--version", {"--version"}},
+        {"--info 46x65 text", {"--info", text}, 1.3},
+        {"--export-cut chart png", {"--export-cut", out + "chart.png", chart}, 1.6},
+        {"--export-cut 46x65 text png", {"--export-cut", out + "text.png", text}, 1.6},
+        {"--export-cut chart pdf", {"--export-cut", out + "chart.pdf", chart}},
+        {"--render 46x65 text png", {"--render", out + "render.png", text}},
+        {"--export-many 100 x 46x65 png", batch},
+    };
+    for (int run = 0; run < runs; ++run)
+        for (Command& c : commands) {
+            const RunTimes t = runOnce(program, c.arguments);
+            if (t.wall < 0) {
+                std::fprintf(stderr, "%s failed\n", c.label.c_str());
+                fs::remove_all(dir);
+                return 1;
+            }
+            c.seconds.push_back(t.wall);
+            c.cpuSeconds.push_back(t.cpu);
+        }
+
+    const double version = median(commands[0].seconds);
+    const double versionCpu = median(commands[0].cpuSeconds);
+    std::printf("%d alternating runs of each command, medians of wall time (the figure the "
+                "targets apply to) and of processor time (user + system, less sensitive to a "
+                "busy machine)\n",
+                runs);
+    std::printf("%-32s %9s %11s %8s %11s %8s\n", "command", "wall ms", "x --version", "cpu ms",
+                "x --version", "target");
+    bool allMet = true;
+    for (const Command& c : commands) {
+        const double m = median(c.seconds);
+        const double ratio = m / version;
+        const double cpu = median(c.cpuSeconds);
+        std::printf("%-32s %9.1f %11.2f %8.1f %11.2f", c.label.c_str(), m * 1000, ratio, cpu * 1000,
+                    cpu / versionCpu);
+        if (c.target > 0) {
+            const bool met = ratio <= c.target;
+            allMet = allMet && met;
+            std::printf(" %8.2f %s", c.target, met ? "met" : "MISSED");
+        }
+        std::printf("\n");
+    }
+    // The batch must cost at most 15 ms a file beyond one start-up of an export.
+    const double single = median(commands[3].seconds);
+    const double batchSeconds = median(commands.back().seconds);
+    const double perFile = (batchSeconds - single) / (BatchFiles - 1);
+    const bool batchMet = batchSeconds <= BatchFiles * 0.015 + single;
+    allMet = allMet && batchMet;
+    std::printf("--export-many: %.1f ms a file after the first (bound: %d x 15 ms + one "
+                "--export-cut = %.0f ms; took %.0f ms) %s\n",
+                perFile * 1000, BatchFiles, (BatchFiles * 0.015 + single) * 1000,
+                batchSeconds * 1000, batchMet ? "met" : "MISSED");
+    fs::remove_all(dir);
+    return allMet ? 0 : 1;
+}
