@@ -1,3 +1,4 @@
+#include "app/command_line.h"
 #include "app/editor_start.h"
 #include "app/headless_run.h"
 
