@@ -77,6 +77,15 @@ constexpr std::array Commands{
         "                                         print the table's cell size, rows, "
         "columns and\n"
         "                                         separation\n"},
+    // Painting, because the boxes are as wide as their measured names.
+    CommandLineCommand{
+        "--import-chart", CommandNeeds::Painting, commandImportChart,
+        "  cuadrivista --import-chart LIST OUT [--template TEMPLATE]\n"
+        "                                         lay out an organisation chart "
+        "from a CSV (id,\n"
+        "                                         name, manager, title, colour) or "
+        "an indented\n"
+        "                                         .txt outline and save it as OUT\n"},
     CommandLineCommand{"--help", CommandNeeds::Nothing, commandHelp,
                        "  cuadrivista --help | --version\n"},
     CommandLineCommand{"--version", CommandNeeds::Nothing, commandVersion, {}},

@@ -10,3 +10,4 @@ int commandInfo(const CommandContext& context);
 int commandExportCut(const CommandContext& context);
 int commandRender(const CommandContext& context);
 int commandExportMany(const CommandContext& context);
+int commandImportChart(const CommandContext& context);

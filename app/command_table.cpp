@@ -332,6 +332,10 @@ void runCommand(MainWindow& w, int id)
     }
     if (id >= 1090 && id <= 1103) {
         chooseCharset(s, w.menuItems, id);
+        // The set steers the cell fonts: show it now, so that the table bitmap the scroll
+        // steps reuse is never older than the choice.
+        if (s.tableOpen)
+            repaintTable(s.view, *s.grid, s.painter, w.messages);
         return;
     }
     switch (id) {

@@ -2,6 +2,8 @@
 
 #include "app/chart_import_messages.h"
 #include "app/chart_text_metrics.h"
+#include "app/command_line.h"
+#include "app/command_line_commands.h"
 #include "app/console_messages.h"
 #include "app/work_file_commands.h"
 #include "document/chart_list_text.h"
@@ -121,4 +123,11 @@ int runImportChartCommand(const std::vector<std::string>& arguments, std::FILE* 
                                   {"file", outPath},
                                   {"template", chartTemplateName(result.tableTemplate)}}));
     return 0;
+}
+
+int commandImportChart(const CommandContext& context)
+{
+    std::vector<std::string> arguments{"--import-chart"};
+    arguments.insert(arguments.end(), context.arguments.begin(), context.arguments.end());
+    return runImportChartCommand(arguments, context.out, context.err);
 }
