@@ -1,10 +1,29 @@
 #include "app/canvas_dialogs.h"
 
-// Stand-ins until the two dialogs are attached: each closes at once without accepting.
+#include "app/editor_state.h"
+#include "document/cell_marking.h"
+#include "document/text_props_state.h"
+#include "ui/favourite_colours_dialog.h"
+#include "ui/text_props_dialog.h"
 
-bool runTextPropertiesFromCanvas(EditorState&, MessageService&, int, int)
+bool runTextPropertiesFromCanvas(EditorState& state, MessageService& messages, int row, int column)
 {
-    return false;
+    const CellRecord* cell = state.grid->find(row, column);
+    if (!cell)
+        return false;
+    loadTextProps(*cell, state.textProps);
+    if (!textPropertiesDialog(state.textProps, state.customColours, state.capturedColour, messages))
+        return false;
+    // The window kept working while the dialog was open: the table may have been replaced or
+    // the cell merged away, and only a table cell of the table in use takes the values.
+    CellRecord* target = state.grid->find(row, column);
+    if (!target || target->inTable != 1 || !insideTable(*state.grid, row, column))
+        return false;
+    storeTextProps(state.textProps, *target);
+    return true;
 }
 
-void runFavouriteColoursFromCanvas(EditorState&, MessageService&) {}
+void runFavouriteColoursFromCanvas(EditorState& state, MessageService& messages)
+{
+    favouriteColoursDialog(state.capturedColour, state.customColours, messages);
+}

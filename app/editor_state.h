@@ -2,6 +2,7 @@
 
 #include "document/editing_state.h"
 #include "document/table_grid.h"
+#include "document/text_props_state.h"
 #include "document/undo_store.h"
 #include "platform/settings_file.h"
 #include "render/table_painter.h"
@@ -45,6 +46,8 @@ struct EditorState {
     std::string lastJpegExport;
     // The proposal of the icon chooser: the last icon chosen, empty after a cancel.
     std::string lastIconPath;
+    // What the text properties dialog edits; the canvas loads a cell into it at each opening.
+    TextPropsState textProps;
     // Set while the text properties or the favourite colours dialog opened from the canvas
     // is open, so that a second click does not open a second copy.
     bool propertiesOpen = false;

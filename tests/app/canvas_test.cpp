@@ -12,7 +12,10 @@
 #include <QApplication>
 #include <QDialog>
 #include <QLabel>
+#include <QPushButton>
 #include <QTest>
+#include <QTextEdit>
+#include <QTimer>
 #include <QWheelEvent>
 
 #include <gtest/gtest.h>
@@ -508,3 +511,39 @@ TEST_F(Canvas, favourite_colours_open_once_from_the_right_button)
 }
 
 } // namespace
+
+// The real text properties dialog, opened by a click with "Edit Text and Colors": what is
+// typed and accepted lands in the clicked cell and shows on the canvas; Cancel changes nothing.
+TEST_F(Canvas, the_text_dialog_opened_from_a_cell_writes_what_is_accepted_into_that_cell)
+{
+    start();
+    run(3302);
+    tableCells({{1, 1}, {1, 2}});
+    run(1009);
+    state.modified = false; // as after Record file
+    const QImage before = rasterImage(state.view.screenBuffer).copy();
+
+    const auto answerDialog = [](const QString& text, const char* button) {
+        QTimer::singleShot(0, [text, button] {
+            for (QWidget* top : QApplication::topLevelWidgets()) {
+                auto* box = top->findChild<QTextEdit*>("textBox");
+                if (!box || !top->isVisible())
+                    continue;
+                box->setPlainText(text);
+                top->findChild<QPushButton*>(button)->click();
+            }
+        });
+    };
+    answerDialog("Cancelled", "cancelButton");
+    clickCell(1, 2);
+    EXPECT_EQ(state.grid->at(1, 2).text[0], 0);
+    EXPECT_FALSE(state.modified);
+
+    answerDialog("7", "acceptButton");
+    clickCell(1, 2);
+    EXPECT_EQ(cellText(state.grid->at(1, 2)), u"7");
+    EXPECT_EQ(state.grid->at(1, 1).text[0], 0) << "only the clicked cell takes the text";
+    EXPECT_FALSE(state.propertiesOpen);
+    EXPECT_TRUE(state.modified);
+    EXPECT_NE(before, rasterImage(state.view.screenBuffer)) << "the canvas shows the text";
+}
