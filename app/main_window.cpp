@@ -165,10 +165,7 @@ void initialiseMainWindow(MainWindow& w, const std::string& commandLineFile)
 
     MainWindow* window = &w;
     s.view.showOnCanvas = [window](const Raster&) { showScreenBufferOnCanvas(*window); };
-    s.undo.onSnapshot = [window] {
-        setItemState(window->menuItems, 1051, ItemEnabled);
-        window->state.modified = true;
-    };
+    s.undo.onSnapshot = [window] { setItemState(window->menuItems, 1051, ItemEnabled); };
     showScreenBufferOnCanvas(w);
     w.canvas->setFocus();
 

@@ -1,5 +1,7 @@
 #include "ui/qt_message_service.h"
 
+#include "ui/plain_file_icons.h"
+
 #include <QApplication>
 #include <QColorDialog>
 #include <QFileDialog>
@@ -62,6 +64,8 @@ std::string QtMessageService::chooseFile(const FileDialogRequest& request)
     dialog.setAcceptMode(request.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(request.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
+    static PlainFileIcons plainIcons;
+    dialog.setIconProvider(&plainIcons);
     if (!request.defaultExtension.empty())
         dialog.setDefaultSuffix(qtText(request.defaultExtension));
     if (!request.proposedName.empty())

@@ -89,7 +89,8 @@ class Editor : public ::testing::Test {
     void changedTable()
     {
         run(3302);
-        takeSnapshot(state.undo, *state.grid);
+        state.grid->at(0, 0).selected = 1;
+        run(3300);
         ASSERT_TRUE(state.modified);
     }
 
@@ -123,9 +124,13 @@ TEST_F(Editor, table_commands_are_greyed_until_a_table_exists_then_undo_and_past
     }
     EXPECT_FALSE(state.modified);
 
-    // The first snapshot earns Undo and marks the table as changed.
-    takeSnapshot(state.undo, *state.grid);
+    // The first snapshot earns Undo; a Create table with nothing selected changes no cell, so
+    // nothing asks to be saved.
+    run(3300);
     EXPECT_EQ(stateOf(1051), ItemEnabled);
+    EXPECT_FALSE(state.modified);
+    state.grid->at(0, 0).selected = 1;
+    run(3300);
     EXPECT_TRUE(state.modified);
     // A copy that succeeded earns Paste.
     state.editing.copyAvailable = true;
@@ -376,7 +381,8 @@ TEST_F(Editor, record_file_asks_before_overwriting_and_writes_only_on_yes)
     const std::string before = readText(file);
     start();
     run(3302);
-    takeSnapshot(state.undo, *state.grid);
+    state.grid->at(0, 0).selected = 1;
+    run(3300);
     messages.files.push_back(file.string());
     messages.answers.push_back(MessageAnswer::No);
     run(1006);
