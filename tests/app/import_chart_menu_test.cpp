@@ -195,6 +195,7 @@ TEST_F(ImportChartMenu, a_list_becomes_a_new_unsaved_table_shown_as_new_shows_on
         ASSERT_EQ(messages.fileRequests.size(), 1u);
         const FileDialogRequest& request = messages.fileRequests[0];
         EXPECT_FALSE(request.save);
+        EXPECT_EQ(request.title, "Import chart from a list");
         EXPECT_EQ(request.startFolder, dir.string() + "/");
         std::vector<std::string> patterns;
         for (const FileFilter& f : request.filters)
