@@ -3,6 +3,7 @@
 #include "app/cell_commands.h"
 #include "app/editor_state.h"
 #include "app/export_commands.h"
+#include "app/import_chart_menu_command.h"
 #include "app/main_window.h"
 #include "app/qt_translations.h"
 #include "app/work_file_commands.h"
@@ -365,6 +366,9 @@ void runCommand(MainWindow& w, int id)
         break;
     case 1111:
         changeRulerKind(w);
+        break;
+    case ImportChartItem:
+        importChartFromList(w);
         break;
     default:
         break;

@@ -1,6 +1,8 @@
 #include "app/menu_bar.h"
 
 #include "app/editor_state.h"
+#include "app/import_chart_menu_command.h"
+#include "i18n/import_texts.h"
 #include "i18n/message_catalog.h"
 #include "platform/raster.h"
 
@@ -154,6 +156,8 @@ MenuItems buildMenuBar(QMainWindow& window, Colour favouriteBackground,
     b.add(chart, 3300, text(CatalogTable::ChartMenu, 2), "#823");
     chart->addSeparator();
     b.add(chart, 3301, text(CatalogTable::ChartMenu, 3), "#822");
+    chart->addSeparator();
+    b.add(chart, ImportChartItem, QString::fromStdString(importMessage(ImportText::MenuItem)));
 
     QMenu* languages = bar->addMenu(text(CatalogTable::LanguagesMenuTitle));
     const char* languageNames[6] = {"Español", "Portugues", "FranÇais",

@@ -112,9 +112,20 @@ constexpr CatalogRow Texts[] = {
     {"No se puede leer la lista {file}.", "Não é possível ler a lista {file}.",
      "Impossible de lire la liste {file}.", "Die Liste {file} kann nicht gelesen werden.",
      "The list {file} cannot be read.", "Impossibile leggere l'elenco {file}."},
+    // ListFilter
+    {"Listas", "Listas", "Listes", "Listen", "Lists", "Elenchi"},
+    // OutlineFilter
+    {"Esquema de texto", "Esquema de texto", "Plan en texte", "Textgliederung", "Text outline",
+     "Schema di testo"},
+    // AllFilesFilter
+    {"Todos los archivos", "Todos os arquivos", "Tous les fichiers", "Alle Dateien", "All files",
+     "Tutti i file"},
+    // MoreWarnings
+    {"… y {count} más.", "… e mais {count}.", "… et {count} de plus.", "… und {count} weitere.",
+     "… and {count} more.", "… e altri {count}."},
 };
 
-static_assert(std::size(Texts) == static_cast<std::size_t>(ImportText::Unreadable) + 1);
+static_assert(std::size(Texts) == static_cast<std::size_t>(ImportText::MoreWarnings) + 1);
 
 } // namespace
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 // The texts of importing a chart from a list, in six languages. Placeholders in braces
-// ({line}, {id}, {name}, {names}, {people}, {boxes}, {template}, {file}) are filled in by
+// ({line}, {id}, {name}, {names}, {people}, {boxes}, {template}, {file}, {count}) are filled in by
 // importMessage.
 enum class ImportText {
     MenuItem,
@@ -28,6 +28,10 @@ enum class ImportText {
     UnevenIndent,
     DoesNotFit,
     Unreadable,
+    ListFilter,
+    OutlineFilter,
+    AllFilesFilter,
+    MoreWarnings,
 };
 
 std::string_view importText(ImportText text, LanguageId language);

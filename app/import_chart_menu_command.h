@@ -1,0 +1,13 @@
+#pragma once
+
+class MainWindow;
+
+// The last item of the Organization chart menu, "Import chart from a list…", never greyed.
+// Its id follows the chart menu's own ids and is used by no other item.
+constexpr int ImportChartItem = 3311;
+
+// Asks for a list (a CSV or an outline) with the open chooser, lays the chart out with the
+// font the cells draw in and shows it as a new table, as New does, marked as changed and
+// without a file name. A refused list is named with its line at fault and leaves the open
+// table, its undo levels and its changed flag as they were.
+void importChartFromList(MainWindow& window);
