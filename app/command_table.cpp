@@ -9,6 +9,7 @@
 #include "app/work_file_commands.h"
 #include "app/work_file_dialog.h"
 #include "document/table_template.h"
+#include "i18n/editor_texts.h"
 #include "i18n/message_catalog.h"
 #include "platform/message_service.h"
 #include "platform/settings_file.h"
@@ -90,7 +91,7 @@ void rebuildMenuBar(MainWindow& w)
 void newTable(MainWindow& w, int id)
 {
     const auto tableTemplate = templateForCommand(id);
-    if (!tableTemplate)
+    if (!tableTemplate || !settleBeforeReplacing(w))
         return;
     EditorState& s = w.state;
     s.tableOpen = true;
@@ -110,6 +111,8 @@ void newTable(MainWindow& w, int id)
 
 void readFile(MainWindow& w, bool previousFormat)
 {
+    if (!settleBeforeReplacing(w))
+        return;
     EditorState& s = w.state;
     workFileDialog(s, w.messages, false);
     if (s.currentWorkFile.empty())
@@ -192,13 +195,12 @@ void changeRulerKind(MainWindow& w)
     saveSettings(w);
 }
 
-bool settleUnsavedChanges(MainWindow& w)
+bool settleUnsavedChanges(MainWindow& w, const std::string& question)
 {
     if (!w.state.modified)
         return true;
-    const MessageAnswer answer =
-        w.messages.showMessage(text(CatalogTable::SaveBeforeExitMsg),
-                               text(CatalogTable::ProgrammerTitle), MessageButtons::YesNoCancel);
+    const MessageAnswer answer = w.messages.showMessage(
+        question, text(CatalogTable::ProgrammerTitle), MessageButtons::YesNoCancel);
     if (answer == MessageAnswer::Yes)
         return recordFile(w);
     return answer == MessageAnswer::No;
@@ -283,7 +285,7 @@ bool recordFile(MainWindow& w)
 
 void exitProgram(MainWindow& w)
 {
-    if (!settleUnsavedChanges(w))
+    if (!settleUnsavedChanges(w, text(CatalogTable::SaveBeforeExitMsg)))
         return;
     saveSettings(w);
     endWindow(w);
@@ -295,7 +297,12 @@ bool confirmLeaving(MainWindow& w)
                                text(CatalogTable::ProgrammerTitle),
                                MessageButtons::YesNo) != MessageAnswer::Yes)
         return false;
-    return settleUnsavedChanges(w);
+    return settleUnsavedChanges(w, text(CatalogTable::SaveBeforeExitMsg));
+}
+
+bool settleBeforeReplacing(MainWindow& w)
+{
+    return settleUnsavedChanges(w, editorText(EditorText::SaveBeforeReplacing));
 }
 
 void askToLeave(MainWindow& w)
@@ -368,7 +375,8 @@ void runCommand(MainWindow& w, int id)
         changeRulerKind(w);
         break;
     case ImportChartItem:
-        importChartFromList(w);
+        if (settleBeforeReplacing(w))
+            importChartFromList(w);
         break;
     default:
         break;

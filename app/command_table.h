@@ -24,3 +24,6 @@ void exitProgram(MainWindow& window);
 void askToLeave(MainWindow& window);
 // The questions of Escape and the close request; true when the window may end.
 bool confirmLeaving(MainWindow& window);
+// Before New, Read file or an import replaces a table with unsaved changes: asks whether to
+// save them first. False when the user cancels or the save did not happen.
+bool settleBeforeReplacing(MainWindow& window);

@@ -5,6 +5,7 @@
 #include "app/work_file_commands.h"
 #include "document/table_template.h"
 #include "document/undo_store.h"
+#include "i18n/editor_texts.h"
 #include "i18n/message_catalog.h"
 #include "tests/support/recording_messages.h"
 #include "ui/canvas_widget.h"
@@ -639,3 +640,69 @@ TEST_F(Editor, client_area_is_fixed_with_the_controls_at_their_places)
 }
 
 } // namespace
+
+// New, Read file and an import would replace a table whose changes are not saved: each asks
+// first. Yes saves (and goes on only when the file was written), No goes on, Cancel keeps the
+// table as it is.
+TEST_F(Editor, replacing_a_changed_table_offers_to_save_it_first)
+{
+    enum class Replace { New, ReadFile, Import };
+    struct Case {
+        Replace how;
+        MessageAnswer answer;
+        bool saveChosen;
+        bool replaced;
+    };
+    const Case cases[] = {
+        {Replace::New, MessageAnswer::Cancel, false, false},
+        {Replace::New, MessageAnswer::No, false, true},
+        {Replace::New, MessageAnswer::Yes, true, true},
+        {Replace::New, MessageAnswer::Yes, false, false},
+        {Replace::ReadFile, MessageAnswer::Cancel, false, false},
+        {Replace::ReadFile, MessageAnswer::No, false, true},
+        {Replace::Import, MessageAnswer::Cancel, false, false},
+        {Replace::Import, MessageAnswer::No, false, true},
+    };
+    const fs::path other = savedWorkFile("other.qvtb");
+    const fs::path list = dir / "list.csv";
+    std::ofstream(list) << "id,name,manager\n1,Ann,\n2,Bo,1\n";
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(n);
+        window.reset();
+        messages = RecordingMessages{};
+        start();
+        changedTable();
+        const int rowsBefore = state.grid->rows;
+        const int columnsBefore = state.grid->columns;
+        const fs::path saved = dir / ("kept-" + std::to_string(n++) + ".qvtb");
+        messages.answers.push_back(c.answer);
+        if (c.saveChosen)
+            messages.files.push_back(saved.string());
+        if (c.answer == MessageAnswer::No || (c.answer == MessageAnswer::Yes && c.saveChosen)) {
+            if (c.how == Replace::ReadFile)
+                messages.files.push_back(other.string());
+            if (c.how == Replace::Import)
+                messages.files.push_back(list.string());
+        }
+        if (c.how == Replace::New)
+            run(3303);
+        else if (c.how == Replace::ReadFile)
+            run(1007);
+        else
+            run(3311);
+
+        ASSERT_FALSE(messages.shown.empty());
+        EXPECT_EQ(messages.shown.front().text, editorText(EditorText::SaveBeforeReplacing));
+        EXPECT_EQ(messages.shown.front().buttons, MessageButtons::YesNoCancel);
+        EXPECT_EQ(fs::exists(saved), c.saveChosen);
+        // Every replacement has another shape than the changed table.
+        const bool sameShape =
+            state.grid->rows == rowsBefore && state.grid->columns == columnsBefore;
+        EXPECT_EQ(sameShape, !c.replaced);
+        if (!c.replaced) {
+            EXPECT_EQ(state.grid->at(0, 0).inTable, 1);
+            EXPECT_TRUE(state.modified);
+        }
+    }
+}
