@@ -286,13 +286,16 @@ TEST_F(ImportChartMenu, a_refused_list_is_named_and_leaves_the_open_table_as_it_
             if (c.bytes.empty())
                 fs::remove(list);
 
+            // A changed table is first offered for saving; No goes on to the list.
+            if (modified)
+                messages.answers.push_back(MessageAnswer::No);
             importList(list);
 
-            ASSERT_EQ(messages.shown.size(), 1u);
-            EXPECT_EQ(messages.shown[0].text, c.message);
-            EXPECT_EQ(messages.shown[0].caption,
-                      std::string(catalogText(CatalogTable::ProgrammerTitle)));
-            EXPECT_EQ(messages.shown[0].buttons, MessageButtons::Ok);
+            ASSERT_EQ(messages.shown.size(), modified ? 2u : 1u);
+            const auto& refusal = messages.shown.back();
+            EXPECT_EQ(refusal.text, c.message);
+            EXPECT_EQ(refusal.caption, std::string(catalogText(CatalogTable::ProgrammerTitle)));
+            EXPECT_EQ(refusal.buttons, MessageButtons::Ok);
             EXPECT_EQ(gridBytes("after-grid.qvtb"), grid);
             EXPECT_EQ(state.undo.lastWritten, undo.lastWritten);
             EXPECT_EQ(state.undo.position, undo.position);
