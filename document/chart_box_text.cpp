@@ -76,7 +76,8 @@ std::u16string twoLineText(const std::u16string& name, const std::u16string& tit
     // The title's line keeps the blank it was broken at, so it is measured with it.
     for (std::size_t k = start;; ++k) {
         const std::u16string candidate = name + u" " + padded(title, k);
-        if (candidate.size() > MaxCellTextUnits || metrics.width(u" " + padded(title, k)) > area)
+        if (candidate.size() > MaxCellTextUnits ||
+            metrics.width(std::u16string(u" ").append(padded(title, k))) > area)
             break;
         if (metrics.width(name + u" " + std::u16string(k, NoBreakSpace) + firstWord) > area)
             return candidate;

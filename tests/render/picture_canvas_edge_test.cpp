@@ -160,7 +160,8 @@ TEST_F(PictureEdgeTest,
     clearRaster(expected, Paper);
     for (int k = 0; k < 3; ++k) {
         const QImage picture = gradient(5 + k, 4, k);
-        pictureCell(k, save(picture, "s" + std::to_string(k) + ".png"), boxes[k]);
+        pictureCell(k, save(picture, std::string("s").append(std::to_string(k)).append(".png")),
+                    boxes[k]);
         // The reference: the cell's outline, then its picture scaled whole and copied.
         setPen(expected, 1, PenStyle::Solid);
         drawBox(expected, boxes[k].left(), boxes[k].top(), boxes[k].right() + 1,
