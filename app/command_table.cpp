@@ -140,6 +140,13 @@ void cutExport(MainWindow& w, CutExportKind kind)
                                                          : chooseBitmapExport(w.state, w.messages);
     if (path.empty())
         return;
+    // The bitmap chooser proposes the last picture placed in a cell: replacing that picture,
+    // or any other file, without a word would lose it.
+    if (workFileExists(path) &&
+        w.messages.showMessage(
+            text(CatalogTable::OverwriteMsgs, 1) + "\r\n" + text(CatalogTable::OverwriteMsgs, 2),
+            text(CatalogTable::ProgrammerTitle), MessageButtons::YesNo) != MessageAnswer::Yes)
+        return;
     runCutExport(kind, path, w.state, w.messages);
 }
 

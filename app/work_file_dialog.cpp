@@ -14,6 +14,14 @@ std::string cut(std::string path)
         path.resize(MaxPath);
     return path;
 }
+// name with its extension replaced (or added); empty stays empty.
+std::string withExtension(const std::string& name, const std::string& extension)
+{
+    if (name.empty())
+        return name;
+    const auto dot = name.find_last_of('.');
+    return (dot == std::string::npos || dot == 0 ? name : name.substr(0, dot)) + extension;
+}
 } // namespace
 
 std::string folderPart(const std::string& path)
@@ -64,7 +72,9 @@ std::string chooseBitmapExport(EditorState& state, MessageService& messages)
     request.save = true;
     request.title = std::string(catalogText(CatalogTable::BrowseBitmapLabels, 1));
     request.startFolder = state.lastFolder;
-    request.proposedName = namePart(state.lastPicturePath);
+    // The buffer is shared with the picture chooser: propose its name as a bitmap, not the
+    // picture's own file.
+    request.proposedName = withExtension(namePart(state.lastPicturePath), ".bmp");
     request.filters = {{"Bitmap", "*.bmp"}};
     request.defaultExtension = "bmp";
     const std::string chosen = cut(messages.chooseFile(request));

@@ -603,6 +603,36 @@ TEST_F(Editor, export_choosers_propose_their_own_extensions_and_a_cancel_exports
     EXPECT_EQ(messages.fileRequests[2].proposedName, "cut.bmp");
 }
 
+// The bitmap chooser shares its proposal with the picture chooser. It proposes the picture's
+// name as a bitmap, and no export replaces an existing file without a Yes: the picture a cell
+// shows must not be lost to an Enter in the chooser.
+TEST_F(Editor, an_export_never_replaces_an_existing_file_without_asking)
+{
+    start();
+    run(3302);
+    const fs::path picture = dir / "logo.png";
+    std::ofstream(picture, std::ios::binary) << "\x89PNG picture of the user";
+    const std::string original = readText(picture);
+    state.lastPicturePath = picture.string();
+
+    for (const MessageAnswer answer : {MessageAnswer::No, MessageAnswer::Yes}) {
+        SCOPED_TRACE(answer == MessageAnswer::Yes ? "Yes" : "No");
+        messages = RecordingMessages{};
+        messages.files.push_back(picture.string());
+        messages.answers.push_back(answer);
+        run(1023);
+        ASSERT_FALSE(messages.fileRequests.empty());
+        EXPECT_EQ(messages.fileRequests[0].proposedName, "logo.bmp");
+        ASSERT_FALSE(messages.shown.empty());
+        EXPECT_EQ(messages.shown[0].text,
+                  std::string(catalogText(CatalogTable::OverwriteMsgs, 1)) + "\r\n" +
+                      std::string(catalogText(CatalogTable::OverwriteMsgs, 2)));
+        EXPECT_EQ(messages.shown[0].buttons, MessageButtons::YesNo);
+        EXPECT_EQ(readText(picture) == original, answer == MessageAnswer::No);
+        state.lastPicturePath = picture.string();
+    }
+}
+
 TEST_F(Editor, second_author_command_while_the_window_is_open_does_nothing)
 {
     start();
