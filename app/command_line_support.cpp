@@ -35,16 +35,21 @@ FileArguments splitArguments(const std::vector<std::string>& arguments)
     return result;
 }
 
+bool workFileThere(const std::string& path, MessageService& errors)
+{
+    if (workFileExists(path))
+        return true;
+    errors.showMessage(std::string(catalogText(CatalogTable::WorkFileMsgs, 1)) + "\r\n" + path +
+                           "\r\n" + std::string(catalogText(CatalogTable::WorkFileMsgs, 2)),
+                       std::string(catalogText(CatalogTable::ProgrammerTitle)), MessageButtons::Ok);
+    return false;
+}
+
 bool loadForCommand(CommandTable& table, const std::string& path, bool previous,
                     MessageService& errors)
 {
-    if (!workFileExists(path)) {
-        errors.showMessage(std::string(catalogText(CatalogTable::WorkFileMsgs, 1)) + "\r\n" + path +
-                               "\r\n" + std::string(catalogText(CatalogTable::WorkFileMsgs, 2)),
-                           std::string(catalogText(CatalogTable::ProgrammerTitle)),
-                           MessageButtons::Ok);
+    if (!workFileThere(path, errors))
         return false;
-    }
     const int loaded = previous ? loadPreviousWorkFile(path, *table.grid, table.undo, errors)
                                 : loadWorkFile(path, *table.grid, table.undo, errors);
     return loaded != 0;

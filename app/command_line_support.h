@@ -39,6 +39,9 @@ struct CommandTable {
 // system reclaims their memory at once, where their destructors would walk every cache.
 CommandTable& processTable();
 
+// False, with the message Read file gives for a missing file, when nothing is at path.
+bool workFileThere(const std::string& path, MessageService& errors);
+
 // Loads a work file as the Read file commands do; false when it is missing or refused, the
 // message already shown.
 bool loadForCommand(CommandTable& table, const std::string& path, bool previous,

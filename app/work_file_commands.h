@@ -3,6 +3,7 @@
 #include <string>
 
 class MessageService;
+struct CellRecord;
 struct TableGrid;
 struct UndoStore;
 
@@ -26,3 +27,10 @@ int loadWorkFile(const std::string& path, TableGrid& grid, UndoStore& undo,
                  MessageService& messages);
 int loadPreviousWorkFile(const std::string& path, TableGrid& grid, UndoStore& undo,
                          MessageService& messages);
+
+// Checks a work file exactly as loadWorkFile (loadPreviousWorkFile when previous) would,
+// without building a table: 1 when it would be accepted, the first record (which carries the
+// table's size and spacing; an empty record for an empty file) in first; 0 when it would be
+// refused, the same message shown.
+int checkWorkFile(const std::string& path, bool previous, CellRecord& first,
+                  MessageService& messages);

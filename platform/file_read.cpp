@@ -1,5 +1,6 @@
 #include "platform/file_read.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -16,47 +17,95 @@ struct Descriptor {
 };
 } // namespace
 
-FileReadResult readWholeFile(const std::string& path, std::size_t maxBytes)
+namespace {
+
+// Opens a regular file of at most maxBytes without blocking; its size in size.
+FileReadError openRegularFile(const std::string& path, std::size_t maxBytes, Descriptor& file,
+                              std::size_t& size, int& systemError)
 {
-    FileReadResult result;
-    Descriptor file;
     file.fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (file.fd < 0) {
-        result.systemError = errno;
-        result.error = (errno == ENOENT || errno == ENOTDIR) ? FileReadError::NotFound
-                                                             : FileReadError::ReadFailed;
-        return result;
+        systemError = errno;
+        return (errno == ENOENT || errno == ENOTDIR) ? FileReadError::NotFound
+                                                     : FileReadError::ReadFailed;
     }
     struct stat info {};
     if (::fstat(file.fd, &info) != 0) {
-        result.systemError = errno;
-        result.error = FileReadError::ReadFailed;
-        return result;
+        systemError = errno;
+        return FileReadError::ReadFailed;
     }
-    if (!S_ISREG(info.st_mode)) {
-        result.error = FileReadError::NotRegularFile;
-        return result;
-    }
-    if (info.st_size < 0 || static_cast<std::size_t>(info.st_size) > maxBytes) {
-        result.error = FileReadError::TooLarge;
-        return result;
-    }
-    result.bytes.resize(static_cast<std::size_t>(info.st_size));
+    if (!S_ISREG(info.st_mode))
+        return FileReadError::NotRegularFile;
+    if (info.st_size < 0 || static_cast<std::size_t>(info.st_size) > maxBytes)
+        return FileReadError::TooLarge;
+    size = static_cast<std::size_t>(info.st_size);
+    return FileReadError::None;
+}
+
+// Fills buffer from the file, up to its end; the bytes read, or -1 with errno set.
+ssize_t fill(int fd, std::uint8_t* buffer, std::size_t size)
+{
     std::size_t done = 0;
-    while (done < result.bytes.size()) {
-        const ssize_t n = ::read(file.fd, result.bytes.data() + done, result.bytes.size() - done);
+    while (done < size) {
+        const ssize_t n = ::read(fd, buffer + done, size - done);
         if (n < 0 && errno == EINTR)
             continue;
-        if (n < 0) {
-            result.systemError = errno;
-            result.error = FileReadError::ReadFailed;
-            result.bytes.clear();
-            return result;
-        }
+        if (n < 0)
+            return -1;
         if (n == 0)
             break; // the file shrank while being read: keep what is there
         done += static_cast<std::size_t>(n);
     }
-    result.bytes.resize(done);
+    return static_cast<ssize_t>(done);
+}
+
+} // namespace
+
+FileReadResult readWholeFile(const std::string& path, std::size_t maxBytes)
+{
+    FileReadResult result;
+    Descriptor file;
+    std::size_t size = 0;
+    result.error = openRegularFile(path, maxBytes, file, size, result.systemError);
+    if (result.error != FileReadError::None)
+        return result;
+    result.bytes.resize(size);
+    const ssize_t done = fill(file.fd, result.bytes.data(), size);
+    if (done < 0) {
+        result.systemError = errno;
+        result.error = FileReadError::ReadFailed;
+        result.bytes.clear();
+        return result;
+    }
+    result.bytes.resize(static_cast<std::size_t>(done));
+    return result;
+}
+
+FilePiecesResult readFileInPieces(const std::string& path, std::size_t maxBytes,
+                                  std::span<std::uint8_t> buffer,
+                                  const std::function<void(std::span<const std::uint8_t>)>& piece)
+{
+    FilePiecesResult result;
+    Descriptor file;
+    std::size_t size = 0;
+    result.error = openRegularFile(path, maxBytes, file, size, result.systemError);
+    if (result.error != FileReadError::None)
+        return result;
+    // No more than the size found on opening, as readWholeFile reads.
+    while (result.bytes < size) {
+        const std::size_t want = std::min(buffer.size(), size - result.bytes);
+        const ssize_t n = fill(file.fd, buffer.data(), want);
+        if (n < 0) {
+            result.systemError = errno;
+            result.error = FileReadError::ReadFailed;
+            result.bytes = 0;
+            return result;
+        }
+        if (n > 0)
+            piece(buffer.first(static_cast<std::size_t>(n)));
+        result.bytes += static_cast<std::size_t>(n);
+        if (static_cast<std::size_t>(n) < want)
+            break;
+    }
     return result;
 }

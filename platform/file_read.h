@@ -2,7 +2,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -39,3 +41,16 @@ constexpr std::size_t MaxPictureFileBytes = 64u * 1024u * 1024u;
 // non-blocking and checked on the open descriptor, so a FIFO, a device or a folder fails at
 // once instead of hanging the editor, and a file larger than maxBytes is refused.
 FileReadResult readWholeFile(const std::string& path, std::size_t maxBytes);
+
+struct FilePiecesResult {
+    std::size_t bytes = 0; // read in all, 0 after a failure
+    FileReadError error = FileReadError::None;
+    int systemError = 0;
+};
+
+// Reads the same bytes as readWholeFile, with the same refusals, through buffer instead of
+// into memory of the file's size: each piece fills the buffer except the last, and is handed
+// to piece before the next is read. For a check that looks at each byte once.
+FilePiecesResult readFileInPieces(const std::string& path, std::size_t maxBytes,
+                                  std::span<std::uint8_t> buffer,
+                                  const std::function<void(std::span<const std::uint8_t>)>& piece);

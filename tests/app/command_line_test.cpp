@@ -96,6 +96,61 @@ TEST_F(CommandLineTest, a_file_of_the_wrong_length_is_refused)
     EXPECT_FALSE(std::filesystem::exists(path("x.png")));
 }
 
+// --info checks the file without building the table; it must refuse what a load refuses,
+// with the same message, and report the table a load reads.
+TEST_F(CommandLineTest, info_refuses_and_accepts_exactly_the_files_convert_reads)
+{
+    const std::string table = path("t.qvtb");
+    ASSERT_EQ(run("--new h16 '" + table + "'").exitCode, 0);
+    std::string good;
+    {
+        std::ifstream in(table, std::ios::binary);
+        good.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    const auto with16 = [&good](std::size_t at, int value) {
+        std::string b = good;
+        b[at] = static_cast<char>(value & 0xFF);
+        b[at + 1] = static_cast<char>((value >> 8) & 0xFF);
+        return b;
+    };
+    std::string previousOneByOne(1071, '\0');
+    previousOneByOne[974] = previousOneByOne[976] = 1; // one column, one row
+    previousOneByOne[1000] = 7;                        // separation
+    std::filesystem::create_directories(dir / "folder.qvtb");
+    const struct {
+        const char* name;
+        std::string bytes; // empty name: the folder above
+        const char* options;
+    } cases[] = {
+        {"good.qvtb", good, ""},
+        {"empty.qvtb", "", ""},
+        {"partial.qvtb", good + '\0', ""},
+        {"no rows.qvtb", with16(1250, 0), ""},
+        {"row 101 in record 2000.qvtb", with16(1999 * 1345 + 18, 101), ""},
+        {"column -1 in the last record.qvtb", with16(good.size() - 1345 + 16, -1), ""},
+        {"current as previous.qvtb", good, " --previous"},
+        {"previous without a size.qvtb", std::string(1071 * 3, '\0'), " --previous"},
+        {"previous.qvtb", previousOneByOne, " --previous"},
+        {"folder.qvtb", "", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string file = path(c.name);
+        if (std::string(c.name) != "folder.qvtb")
+            std::ofstream(file, std::ios::binary) << c.bytes;
+        const RunResult info = run("--info '" + file + "'" + c.options);
+        const RunResult convert =
+            run("--convert '" + path("out.qvtb") + "' '" + file + "'" + c.options);
+        EXPECT_EQ(info.exitCode, convert.exitCode) << info.err;
+        EXPECT_EQ(info.err, convert.err);
+        if (convert.exitCode == 0) {
+            EXPECT_EQ(run("--info '" + path("out.qvtb") + "'").out, info.out);
+        }
+    }
+    EXPECT_EQ(run("--info '" + path("good.qvtb") + "'").out,
+              "Width : 16 Height : 16 Rows : 46 Columns : 65 Separation : 1\n");
+}
+
 TEST_F(CommandLineTest, a_bad_template_or_argument_list_is_a_usage_error)
 {
     EXPECT_EQ(run("--new h17 '" + path("a.qvtb") + "'").exitCode, 1);
