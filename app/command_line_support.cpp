@@ -50,8 +50,11 @@ bool loadForCommand(CommandTable& table, const std::string& path, bool previous,
 {
     if (!workFileThere(path, errors))
         return false;
-    const int loaded = previous ? loadPreviousWorkFile(path, *table.grid, table.undo, errors)
-                                : loadWorkFile(path, *table.grid, table.undo, errors);
+    const LoadTarget target = table.gridNew ? LoadTarget::NewGrid : LoadTarget::AnyGrid;
+    table.gridNew = false;
+    const int loaded = previous
+                           ? loadPreviousWorkFile(path, *table.grid, table.undo, errors, target)
+                           : loadWorkFile(path, *table.grid, table.undo, errors, target);
     return loaded != 0;
 }
 

@@ -32,6 +32,9 @@ FileArguments splitArguments(const std::vector<std::string>& arguments);
 struct CommandTable {
     std::unique_ptr<TableGrid> grid = std::make_unique<TableGrid>();
     UndoStore undo;
+    // True while no cell of the grid was ever written: a load then leaves the cells the
+    // file does not name untouched. Whatever writes the grid clears it.
+    bool gridNew = true;
 };
 
 // The table and the painting state of this process, made on first use. They are never torn

@@ -18,6 +18,7 @@ int commandNew(const CommandContext& c)
     if (!t)
         return usageError(c.err, "unknown template \"" + a.paths[0] + "\"");
     CommandTable& table = processTable();
+    table.gridNew = false;
     createTable(*table.grid, table.undo, *t);
     ConsoleMessageService errors(c.err);
     return saveWorkFile(a.paths[1], *table.grid, errors) ? 0 : 1;

@@ -64,7 +64,7 @@ bool showReadFailure(const std::string& path, FileReadError error, int systemErr
 }
 
 int loadInFormat(const std::string& path, WorkFileFormat format, TableGrid& grid, UndoStore& undo,
-                 MessageService& messages)
+                 MessageService& messages, LoadTarget target)
 {
     // A file larger than the biggest table is refused unread, like any other file the
     // editor cannot have written.
@@ -72,7 +72,7 @@ int loadInFormat(const std::string& path, WorkFileFormat format, TableGrid& grid
         readWholeFile(path, MaxWorkFileRecords * workFileRecordSize(format));
     if (showReadFailure(path, file.error, file.systemError, format, messages))
         return 0;
-    if (!loadWorkFileBytes(file.bytes, format, grid, undo).accepted()) {
+    if (!loadWorkFileBytes(file.bytes, format, grid, undo, target).accepted()) {
         showWrongFormat(messages, format);
         return 0;
     }
@@ -104,15 +104,15 @@ bool saveWorkFile(const std::string& path, const TableGrid& grid, MessageService
 }
 
 int loadWorkFile(const std::string& path, TableGrid& grid, UndoStore& undo,
-                 MessageService& messages)
+                 MessageService& messages, LoadTarget target)
 {
-    return loadInFormat(path, WorkFileFormat::Current, grid, undo, messages);
+    return loadInFormat(path, WorkFileFormat::Current, grid, undo, messages, target);
 }
 
 int loadPreviousWorkFile(const std::string& path, TableGrid& grid, UndoStore& undo,
-                         MessageService& messages)
+                         MessageService& messages, LoadTarget target)
 {
-    return loadInFormat(path, WorkFileFormat::Previous, grid, undo, messages);
+    return loadInFormat(path, WorkFileFormat::Previous, grid, undo, messages, target);
 }
 
 int checkWorkFile(const std::string& path, bool previous, CellRecord& first,

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cassert>
 #include <cstring>
 #include <vector>
 
@@ -56,7 +57,7 @@ CellRecord decodePreviousCellRecord(std::span<const std::uint8_t, PreviousRecord
 }
 
 WorkFileLoadResult loadWorkFileBytes(std::span<const std::uint8_t> bytes, WorkFileFormat format,
-                                     TableGrid& grid, UndoStore& undo)
+                                     TableGrid& grid, UndoStore& undo, LoadTarget target)
 {
     if (const WorkFileLoadResult length = checkWorkFileLength(bytes.size(), format);
         !length.accepted())
@@ -92,6 +93,14 @@ WorkFileLoadResult loadWorkFileBytes(std::span<const std::uint8_t> bytes, WorkFi
             grid.lineColour = cell.lineColour;
             grid.paperColour = cell.paperColour;
         }
+    }
+    // A new grid's cells are empty already; leaving them unwritten leaves their memory
+    // untouched (see GridCells).
+    if (target == LoadTarget::NewGrid) {
+        assert(std::all_of(grid.cells.begin(), grid.cells.end(), [&](const CellRecord& c) {
+            return named[static_cast<std::size_t>(&c - grid.cells.data())] || c == CellRecord{};
+        }));
+        return {};
     }
     for (std::size_t index = 0; index < named.size(); ++index) {
         if (!named[index])
