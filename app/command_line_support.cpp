@@ -69,7 +69,9 @@ CommandPainting& processPainting(const Settings& settings)
     static CommandPainting painting = [&settings] {
         CommandPainting made;
         made.painter.charsetCode = settings.charsetCode;
-        made.canvas = createRaster(CanvasSize, CanvasSize);
+        // Every command clears the canvas whole before it paints (paintCutPicture to the
+        // background, paintCanvas to the paper).
+        made.canvas = createUnclearedRaster(CanvasSize, CanvasSize);
         return made;
     }();
     return painting;

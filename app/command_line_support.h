@@ -50,8 +50,9 @@ bool workFileThere(const std::string& path, MessageService& errors);
 bool loadForCommand(CommandTable& table, const std::string& path, bool previous,
                     MessageService& errors);
 
-// What painting needs, and only that: the painter's state and one canvas. The editor's
-// second raster, the screen buffer, has nobody to show it to here.
+// What painting needs, and only that: the painter's state and one canvas, its pixels
+// undefined until a painting clears it. The editor's second raster, the screen buffer, has
+// nobody to show it to here.
 struct CommandPainting {
     PainterState painter;
     Raster canvas;

@@ -58,7 +58,7 @@ Raster::~Raster()
     endPainter(*this);
 }
 
-Raster createRaster(int width, int height)
+Raster createUnclearedRaster(int width, int height)
 {
     Raster r;
     if (width > 0 && height > 0) {
@@ -66,9 +66,16 @@ Raster createRaster(int width, int height)
         if (!r.image.isNull()) {
             r.image.setDotsPerMeterX(CanvasDotsPerMeter);
             r.image.setDotsPerMeterY(CanvasDotsPerMeter);
-            r.image.fill(toQRgb(Black));
         }
     }
+    return r;
+}
+
+Raster createRaster(int width, int height)
+{
+    Raster r = createUnclearedRaster(width, height);
+    if (!r.image.isNull())
+        r.image.fill(toQRgb(Black));
     return r;
 }
 

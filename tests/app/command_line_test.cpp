@@ -1,5 +1,16 @@
 #include "app/command_line.h"
+#include "app/work_file_commands.h"
+#include "document/cell_record.h"
+#include "document/table_grid.h"
+#include "document/table_template.h"
+#include "document/undo_store.h"
+#include "platform/raster.h"
+#include "platform/settings_file.h"
+#include "render/cut_export.h"
+#include "render/table_painter.h"
+#include "render/table_view.h"
 #include "tests/app/command_line_runner.h"
+#include "tests/support/recording_messages.h"
 
 #include <QImage>
 #include <QImageReader>
@@ -149,6 +160,46 @@ TEST_F(CommandLineTest, info_refuses_and_accepts_exactly_the_files_convert_reads
     }
     EXPECT_EQ(run("--info '" + path("good.qvtb") + "'").out,
               "Width : 16 Height : 16 Rows : 46 Columns : 65 Separation : 1\n");
+}
+
+// The command line paints on a canvas it never fills before clearing and reads the table
+// into a grid it never empties; what it writes must still be the editor's picture exactly.
+TEST_F(CommandLineTest, export_cut_and_render_give_the_editors_pixels)
+{
+    auto source = std::make_unique<TableGrid>();
+    UndoStore undo;
+    createTable(*source, undo, *templateByName("h24"));
+    for (int r = 0; r < source->rows; r += 3) {
+        for (int c = 0; c < source->columns; c += 2) {
+            assignCellText(source->at(r, c), u"\u00c1rbol " + std::u16string(1, u'A' + c % 26));
+            source->at(r, c).backColour = static_cast<Colour>(0x203040 * (r + c + 1)) & 0xFFFFFF;
+        }
+    }
+    const std::string table = path("t.qvtb");
+    RecordingMessages messages;
+    ASSERT_TRUE(saveWorkFile(table, *source, messages));
+    ASSERT_EQ(run("--export-cut '" + path("cut.png") + "' '" + table + "'").exitCode, 0);
+    ASSERT_EQ(run("--render '" + path("canvas.png") + "' '" + table + "'").exitCode, 0);
+
+    // The editor's way: a grid that held another table, a canvas made black.
+    const Settings settings = readSettings(path("Cuadrivista.ini"));
+    auto grid = std::make_unique<TableGrid>();
+    createTable(*grid, undo, *templateByName("h16"));
+    ASSERT_EQ(loadWorkFile(table, *grid, undo, messages), 1);
+    PainterState painter;
+    painter.charsetCode = settings.charsetCode;
+    Raster canvas = createRaster(1122, 1122);
+    const QImage cut =
+        paintCutPicture(canvas, *grid, painter, settings.favouriteBackground, messages)
+            .convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(QImage(QString::fromStdString(path("cut.png"))).convertToFormat(QImage::Format_RGB32),
+              cut);
+    Raster whole = createRaster(1122, 1122);
+    paintCanvas(whole, *grid, painter, messages);
+    EXPECT_EQ(
+        QImage(QString::fromStdString(path("canvas.png"))).convertToFormat(QImage::Format_RGB32),
+        rasterImage(whole).convertToFormat(QImage::Format_RGB32));
+    EXPECT_TRUE(messages.shown.empty());
 }
 
 TEST_F(CommandLineTest, a_bad_template_or_argument_list_is_a_usage_error)
