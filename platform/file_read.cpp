@@ -3,8 +3,34 @@
 #include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
+#include <new>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+namespace {
+// Below this a buffer comes from the heap as usual: mapping pays off only over many pages.
+constexpr std::size_t MappedBufferBytes = 256u * 1024u;
+} // namespace
+
+void* allocateFileBuffer(std::size_t bytes)
+{
+    if (bytes < MappedBufferBytes)
+        return ::operator new(bytes);
+    void* mapping = ::mmap(nullptr, bytes, PROT_READ | PROT_WRITE,
+                           MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
+    if (mapping == MAP_FAILED)
+        throw std::bad_alloc();
+    return mapping;
+}
+
+void releaseFileBuffer(void* buffer, std::size_t bytes) noexcept
+{
+    if (bytes < MappedBufferBytes)
+        ::operator delete(buffer);
+    else
+        ::munmap(buffer, bytes);
+}
 
 namespace {
 struct Descriptor {

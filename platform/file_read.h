@@ -3,7 +3,9 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <memory>
+#include <new>
 #include <span>
 #include <string>
 #include <utility>
@@ -12,13 +14,25 @@
 enum class FileReadError { None, NotFound, NotRegularFile, TooLarge, ReadFailed };
 
 // A byte buffer that is not zeroed before the file's bytes are read into it: a work file
-// can be 13.7 MB, and clearing it first would cost as much as reading it.
+// can be 13.7 MB, and clearing it first would cost as much as reading it. A large buffer is
+// mapped with its pages in place, set up by the kernel in one call rather than each by a
+// fault of its own while the file is copied in.
+void* allocateFileBuffer(std::size_t bytes);
+void releaseFileBuffer(void* buffer, std::size_t bytes) noexcept;
+
 template <typename T> struct UninitialisedAllocator : std::allocator<T> {
     template <typename U> struct rebind {
         using other = UninitialisedAllocator<U>;
     };
     UninitialisedAllocator() = default;
     template <typename U> UninitialisedAllocator(const UninitialisedAllocator<U>&) noexcept {}
+    T* allocate(std::size_t n)
+    {
+        if (n > std::numeric_limits<std::size_t>::max() / sizeof(T))
+            throw std::bad_array_new_length();
+        return static_cast<T*>(allocateFileBuffer(n * sizeof(T)));
+    }
+    void deallocate(T* p, std::size_t n) noexcept { releaseFileBuffer(p, n * sizeof(T)); }
     template <typename U> void construct(U* p) noexcept { ::new (static_cast<void*>(p)) U; }
     template <typename U, typename... Args> void construct(U* p, Args&&... args)
     {
