@@ -2,34 +2,82 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
+#include <limits>
+#include <mutex>
 #include <new>
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace {
 // Below this a buffer comes from the heap as usual: mapping pays off only over many pages.
 constexpr std::size_t MappedBufferBytes = 256u * 1024u;
+// A mapping starts with its own length; the buffer follows at a cache-line boundary.
+constexpr std::size_t MappingHeader = 64;
+
+// The last large buffer released, kept with its pages for the next file: a batch reads
+// file after file of the same size, and would otherwise set up the same pages each time.
+struct SpareMapping {
+    std::mutex mutex;
+    void* mapping = nullptr;
+};
+
+SpareMapping& spare()
+{
+    static SpareMapping kept;
+    return kept;
+}
+
+std::size_t mappingLength(void* mapping)
+{
+    std::size_t length = 0;
+    std::memcpy(&length, mapping, sizeof length);
+    return length;
+}
 } // namespace
 
 void* allocateFileBuffer(std::size_t bytes)
 {
     if (bytes < MappedBufferBytes)
         return ::operator new(bytes);
-    void* mapping = ::mmap(nullptr, bytes, PROT_READ | PROT_WRITE,
-                           MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
-    if (mapping == MAP_FAILED)
+    if (bytes > std::numeric_limits<std::size_t>::max() - MappingHeader)
         throw std::bad_alloc();
-    return mapping;
+    const std::size_t length = MappingHeader + bytes;
+    void* mapping = nullptr;
+    {
+        SpareMapping& kept = spare();
+        std::lock_guard lock(kept.mutex);
+        if (kept.mapping != nullptr && mappingLength(kept.mapping) >= length)
+            mapping = std::exchange(kept.mapping, nullptr);
+    }
+    if (mapping == nullptr) {
+        mapping = ::mmap(nullptr, length, PROT_READ | PROT_WRITE,
+                         MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
+        if (mapping == MAP_FAILED)
+            throw std::bad_alloc();
+        std::memcpy(mapping, &length, sizeof length);
+    }
+    return static_cast<std::uint8_t*>(mapping) + MappingHeader;
 }
 
 void releaseFileBuffer(void* buffer, std::size_t bytes) noexcept
 {
-    if (bytes < MappedBufferBytes)
+    if (bytes < MappedBufferBytes) {
         ::operator delete(buffer);
-    else
-        ::munmap(buffer, bytes);
+        return;
+    }
+    void* mapping = static_cast<std::uint8_t*>(buffer) - MappingHeader;
+    {
+        SpareMapping& kept = spare();
+        std::lock_guard lock(kept.mutex);
+        if (kept.mapping == nullptr || mappingLength(kept.mapping) < mappingLength(mapping))
+            std::swap(kept.mapping, mapping);
+    }
+    if (mapping != nullptr)
+        ::munmap(mapping, mappingLength(mapping));
 }
 
 namespace {

@@ -39,9 +39,12 @@ class FileRead : public ::testing::Test {
 TEST_F(FileRead, whole_files_and_pieces_hold_every_byte_of_files_small_and_large)
 {
     std::mt19937 random(7);
-    for (const std::size_t size :
-         {std::size_t{0}, std::size_t{1}, std::size_t{256 * 1024 - 1}, std::size_t{256 * 1024},
-          std::size_t{256 * 1024 + 1}, std::size_t{3 * 1024 * 1024 + 7}}) {
+    std::vector<std::size_t> sizes = {
+        0, 1, 256 * 1024 - 1, 256 * 1024, 256 * 1024 + 1, 3 * 1024 * 1024 + 7};
+    // Then largest first, so that a large buffer released is taken again for smaller files.
+    const std::vector<std::size_t> largestFirst(sizes.rbegin(), sizes.rend());
+    sizes.insert(sizes.end(), largestFirst.begin(), largestFirst.end());
+    for (const std::size_t size : sizes) {
         SCOPED_TRACE(size);
         std::vector<std::uint8_t> bytes(size);
         for (std::uint8_t& b : bytes)
