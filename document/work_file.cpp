@@ -12,6 +12,22 @@
 
 namespace {
 
+// True when every byte of the cell is zero, which makes it CellRecord{}.
+bool allBytesZero(const CellRecord& cell)
+{
+    const auto* bytes = reinterpret_cast<const unsigned char*>(&cell);
+    std::uint64_t any = 0;
+    std::size_t i = 0;
+    for (; i + sizeof any <= sizeof cell; i += sizeof any) {
+        std::uint64_t word;
+        std::memcpy(&word, bytes + i, sizeof word);
+        any |= word;
+    }
+    for (; i < sizeof cell; ++i)
+        any |= bytes[i];
+    return any == 0;
+}
+
 // A field without a terminator is read as its first size - 1 elements.
 template <std::size_t N> void cutUnterminated(std::array<char, N>& field)
 {
@@ -102,8 +118,10 @@ WorkFileLoadResult loadWorkFileBytes(std::span<const std::uint8_t> bytes, WorkFi
         }));
         return {};
     }
+    // Only cells holding something are written: most of a grid is empty already, and
+    // reading its memory costs less than writing it (for pages never touched, far less).
     for (std::size_t index = 0; index < named.size(); ++index) {
-        if (!named[index])
+        if (!named[index] && !allBytesZero(grid.cells[index]))
             grid.cells[index] = CellRecord{};
     }
     return {};
