@@ -68,6 +68,7 @@ int commandRender(const CommandContext& c)
         if (!loadForCommand(table, workFile, a.previous, errors))
             return 1;
     } else {
+        table.gridNew = false;
         createTable(*table.grid, table.undo, *templateByName("h32"));
     }
     CommandPainting& painting = processPainting(c.settings);

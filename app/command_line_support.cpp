@@ -35,18 +35,26 @@ FileArguments splitArguments(const std::vector<std::string>& arguments)
     return result;
 }
 
+bool workFileThere(const std::string& path, MessageService& errors)
+{
+    if (workFileExists(path))
+        return true;
+    errors.showMessage(std::string(catalogText(CatalogTable::WorkFileMsgs, 1)) + "\r\n" + path +
+                           "\r\n" + std::string(catalogText(CatalogTable::WorkFileMsgs, 2)),
+                       std::string(catalogText(CatalogTable::ProgrammerTitle)), MessageButtons::Ok);
+    return false;
+}
+
 bool loadForCommand(CommandTable& table, const std::string& path, bool previous,
                     MessageService& errors)
 {
-    if (!workFileExists(path)) {
-        errors.showMessage(std::string(catalogText(CatalogTable::WorkFileMsgs, 1)) + "\r\n" + path +
-                               "\r\n" + std::string(catalogText(CatalogTable::WorkFileMsgs, 2)),
-                           std::string(catalogText(CatalogTable::ProgrammerTitle)),
-                           MessageButtons::Ok);
+    if (!workFileThere(path, errors))
         return false;
-    }
-    const int loaded = previous ? loadPreviousWorkFile(path, *table.grid, table.undo, errors)
-                                : loadWorkFile(path, *table.grid, table.undo, errors);
+    const LoadTarget target = table.gridNew ? LoadTarget::NewGrid : LoadTarget::AnyGrid;
+    table.gridNew = false;
+    const int loaded = previous
+                           ? loadPreviousWorkFile(path, *table.grid, table.undo, errors, target)
+                           : loadWorkFile(path, *table.grid, table.undo, errors, target);
     return loaded != 0;
 }
 
@@ -61,7 +69,9 @@ CommandPainting& processPainting(const Settings& settings)
     static CommandPainting painting = [&settings] {
         CommandPainting made;
         made.painter.charsetCode = settings.charsetCode;
-        made.canvas = createRaster(CanvasSize, CanvasSize);
+        // Every command clears the canvas whole before it paints (paintCutPicture to the
+        // background, paintCanvas to the paper).
+        made.canvas = createUnclearedRaster(CanvasSize, CanvasSize);
         return made;
     }();
     return painting;

@@ -32,6 +32,9 @@ FileArguments splitArguments(const std::vector<std::string>& arguments);
 struct CommandTable {
     std::unique_ptr<TableGrid> grid = std::make_unique<TableGrid>();
     UndoStore undo;
+    // True while no cell of the grid was ever written: a load then leaves the cells the
+    // file does not name untouched. Whatever writes the grid clears it.
+    bool gridNew = true;
 };
 
 // The table and the painting state of this process, made on first use. They are never torn
@@ -39,13 +42,17 @@ struct CommandTable {
 // system reclaims their memory at once, where their destructors would walk every cache.
 CommandTable& processTable();
 
+// False, with the message Read file gives for a missing file, when nothing is at path.
+bool workFileThere(const std::string& path, MessageService& errors);
+
 // Loads a work file as the Read file commands do; false when it is missing or refused, the
 // message already shown.
 bool loadForCommand(CommandTable& table, const std::string& path, bool previous,
                     MessageService& errors);
 
-// What painting needs, and only that: the painter's state and one canvas. The editor's
-// second raster, the screen buffer, has nobody to show it to here.
+// What painting needs, and only that: the painter's state and one canvas, its pixels
+// undefined until a painting clears it. The editor's second raster, the screen buffer, has
+// nobody to show it to here.
 struct CommandPainting {
     PainterState painter;
     Raster canvas;

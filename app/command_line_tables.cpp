@@ -3,6 +3,7 @@
 #include "app/command_line_support.h"
 #include "app/console_messages.h"
 #include "app/work_file_commands.h"
+#include "document/cell_record.h"
 #include "document/table_template.h"
 #include "i18n/message_catalog.h"
 
@@ -17,6 +18,7 @@ int commandNew(const CommandContext& c)
     if (!t)
         return usageError(c.err, "unknown template \"" + a.paths[0] + "\"");
     CommandTable& table = processTable();
+    table.gridNew = false;
     createTable(*table.grid, table.undo, *t);
     ConsoleMessageService errors(c.err);
     return saveWorkFile(a.paths[1], *table.grid, errors) ? 0 : 1;
@@ -39,17 +41,19 @@ int commandInfo(const CommandContext& c)
     const FileArguments a = splitArguments(c.arguments);
     if (a.paths.size() != 1)
         return usageError(c.err, "--info takes a work file");
-    CommandTable& table = processTable();
+    // Only the first record's values are printed: the file is checked as a load checks it,
+    // without building the table.
     ConsoleMessageService errors(c.err);
-    if (!loadForCommand(table, a.paths[0], a.previous, errors))
+    CellRecord first;
+    if (!workFileThere(a.paths[0], errors) || !checkWorkFile(a.paths[0], a.previous, first, errors))
         return 1;
-    const TableGrid& g = *table.grid;
     const auto label = [](int row) {
         return std::string(catalogText(CatalogTable::TableInfoLabels, row));
     };
-    printLine(c.out, label(1) + std::to_string(g.cellWidth) + label(2) +
-                         std::to_string(g.cellHeight) + label(3) + std::to_string(g.rows) +
-                         label(4) + std::to_string(g.columns) + label(5) +
-                         std::to_string(g.separation));
+    printLine(c.out, label(1) + std::to_string(first.cellWidth) + label(2) +
+                         std::to_string(first.cellHeight) + label(3) +
+                         std::to_string(first.tableRows) + label(4) +
+                         std::to_string(first.tableColumns) + label(5) +
+                         std::to_string(first.separation));
     return 0;
 }

@@ -3,6 +3,7 @@
 #include "document/table_grid.h"
 #include "document/undo_store.h"
 #include "document/work_file.h"
+#include "document/work_file_check.h"
 #include "i18n/message_catalog.h"
 #include "platform/atomic_file.h"
 #include "platform/file_read.h"
@@ -12,6 +13,7 @@
 #include <cstring>
 #include <filesystem>
 #include <system_error>
+#include <vector>
 
 namespace {
 
@@ -40,28 +42,37 @@ int notRegularFileError(const std::string& path)
     return std::filesystem::is_directory(path, error) ? EISDIR : ESPIPE;
 }
 
+// Shows the message for a file that could not be read; false when there is none to show.
+bool showReadFailure(const std::string& path, FileReadError error, int systemError,
+                     WorkFileFormat format, MessageService& messages)
+{
+    switch (error) {
+    case FileReadError::None:
+        return false;
+    case FileReadError::TooLarge:
+        showWrongFormat(messages, format);
+        break;
+    case FileReadError::NotRegularFile:
+        showFileError(messages, notRegularFileError(path));
+        break;
+    case FileReadError::NotFound:
+    case FileReadError::ReadFailed:
+        showFileError(messages, systemError != 0 ? systemError : EIO);
+        break;
+    }
+    return true;
+}
+
 int loadInFormat(const std::string& path, WorkFileFormat format, TableGrid& grid, UndoStore& undo,
-                 MessageService& messages)
+                 MessageService& messages, LoadTarget target)
 {
     // A file larger than the biggest table is refused unread, like any other file the
     // editor cannot have written.
     const FileReadResult file =
         readWholeFile(path, MaxWorkFileRecords * workFileRecordSize(format));
-    switch (file.error) {
-    case FileReadError::None:
-        break;
-    case FileReadError::TooLarge:
-        showWrongFormat(messages, format);
+    if (showReadFailure(path, file.error, file.systemError, format, messages))
         return 0;
-    case FileReadError::NotRegularFile:
-        showFileError(messages, notRegularFileError(path));
-        return 0;
-    case FileReadError::NotFound:
-    case FileReadError::ReadFailed:
-        showFileError(messages, file.systemError != 0 ? file.systemError : EIO);
-        return 0;
-    }
-    if (!loadWorkFileBytes(file.bytes, format, grid, undo).accepted()) {
+    if (!loadWorkFileBytes(file.bytes, format, grid, undo, target).accepted()) {
         showWrongFormat(messages, format);
         return 0;
     }
@@ -93,13 +104,35 @@ bool saveWorkFile(const std::string& path, const TableGrid& grid, MessageService
 }
 
 int loadWorkFile(const std::string& path, TableGrid& grid, UndoStore& undo,
-                 MessageService& messages)
+                 MessageService& messages, LoadTarget target)
 {
-    return loadInFormat(path, WorkFileFormat::Current, grid, undo, messages);
+    return loadInFormat(path, WorkFileFormat::Current, grid, undo, messages, target);
 }
 
 int loadPreviousWorkFile(const std::string& path, TableGrid& grid, UndoStore& undo,
-                         MessageService& messages)
+                         MessageService& messages, LoadTarget target)
 {
-    return loadInFormat(path, WorkFileFormat::Previous, grid, undo, messages);
+    return loadInFormat(path, WorkFileFormat::Previous, grid, undo, messages, target);
+}
+
+int checkWorkFile(const std::string& path, bool previous, CellRecord& first,
+                  MessageService& messages)
+{
+    const WorkFileFormat format = previous ? WorkFileFormat::Previous : WorkFileFormat::Current;
+    const std::size_t recordSize = workFileRecordSize(format);
+    // Whole records in every piece but the last, so that none is split between two.
+    std::vector<std::uint8_t> buffer(48 * recordSize);
+    WorkFileCheck check;
+    check.format = format;
+    const FilePiecesResult file = readFileInPieces(
+        path, MaxWorkFileRecords * recordSize, buffer,
+        [&check](std::span<const std::uint8_t> piece) { checkWorkFileRecords(check, piece); });
+    if (showReadFailure(path, file.error, file.systemError, format, messages))
+        return 0;
+    if (!finishWorkFileCheck(check, file.bytes).accepted()) {
+        showWrongFormat(messages, format);
+        return 0;
+    }
+    first = check.refusal.accepted() && check.records > 0 ? check.first : CellRecord{};
+    return 1;
 }

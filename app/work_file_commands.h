@@ -1,8 +1,11 @@
 #pragma once
 
+#include "document/work_file.h"
+
 #include <string>
 
 class MessageService;
+struct CellRecord;
 struct TableGrid;
 struct UndoStore;
 
@@ -21,8 +24,15 @@ bool saveWorkFile(const std::string& path, const TableGrid& grid, MessageService
 
 // Read a work file of the current or the previous format into the grid: 1 when the file was
 // accepted, 0 when it was refused, the message already shown and the open table and its
-// undo history unchanged.
+// undo history unchanged. target as loadWorkFileBytes takes it.
 int loadWorkFile(const std::string& path, TableGrid& grid, UndoStore& undo,
-                 MessageService& messages);
+                 MessageService& messages, LoadTarget target = LoadTarget::AnyGrid);
 int loadPreviousWorkFile(const std::string& path, TableGrid& grid, UndoStore& undo,
-                         MessageService& messages);
+                         MessageService& messages, LoadTarget target = LoadTarget::AnyGrid);
+
+// Checks a work file exactly as loadWorkFile (loadPreviousWorkFile when previous) would,
+// without building a table: 1 when it would be accepted, the first record (which carries the
+// table's size and spacing; an empty record for an empty file) in first; 0 when it would be
+// refused, the same message shown.
+int checkWorkFile(const std::string& path, bool previous, CellRecord& first,
+                  MessageService& messages);

@@ -2,6 +2,60 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cstdlib>
+#include <new>
+#include <type_traits>
+
+static_assert(std::is_trivially_copyable_v<CellRecord> && std::is_aggregate_v<CellRecord>,
+              "memory of zero bytes must hold empty cells");
+
+namespace {
+CellRecord* allocateZeroed()
+{
+    // An aggregate that is trivially copyable begins its life in memory calloc returns,
+    // every field zero: exactly CellRecord{}.
+    void* memory = std::calloc(GridCells::Count, sizeof(CellRecord));
+    if (memory == nullptr)
+        throw std::bad_alloc();
+    return static_cast<CellRecord*>(memory);
+}
+} // namespace
+
+void GridCells::Free::operator()(CellRecord* p) const noexcept
+{
+    std::free(p);
+}
+
+GridCells::GridCells() : cells_(allocateZeroed()) {}
+
+GridCells::GridCells(const GridCells& other) : cells_(allocateZeroed())
+{
+    std::copy(other.begin(), other.end(), begin());
+}
+
+// A moved-from grid keeps a full set of empty cells, so that it is still a grid.
+GridCells::GridCells(GridCells&& other) : GridCells()
+{
+    cells_.swap(other.cells_);
+}
+
+GridCells& GridCells::operator=(const GridCells& other)
+{
+    if (this != &other)
+        std::copy(other.begin(), other.end(), begin());
+    return *this;
+}
+
+GridCells& GridCells::operator=(GridCells&& other) noexcept
+{
+    cells_.swap(other.cells_);
+    return *this;
+}
+
+bool GridCells::operator==(const GridCells& other) const
+{
+    return std::equal(begin(), end(), other.begin());
+}
 
 namespace {
 std::size_t indexOf(int row, int column)

@@ -2,8 +2,9 @@
 
 #include "document/cell_record.h"
 
+#include <cstddef>
 #include <cstdint>
-#include <vector>
+#include <memory>
 
 constexpr int GridSize = 101;  // rows and columns 0..100
 constexpr int TableOrigin = 2; // x and y origin of the cell geometry
@@ -13,10 +14,45 @@ inline bool insideGrid(int row, int column)
     return row >= 0 && row < GridSize && column >= 0 && column < GridSize;
 }
 
+// The 101 x 101 cells, row by row. Their memory comes from calloc, which for a block this
+// large is fresh zero pages from the system, mapped only when first touched; an empty
+// CellRecord is all zero bits, so a new grid costs nothing until cells are written, and a
+// table pays for the pages of the cells it uses instead of 13.7 MB written at once.
+// The number of cells never changes.
+class GridCells {
+  public:
+    static constexpr std::size_t Count = static_cast<std::size_t>(GridSize) * GridSize;
+
+    GridCells();
+    GridCells(const GridCells& other);
+    GridCells(GridCells&& other);
+    GridCells& operator=(const GridCells& other);
+    GridCells& operator=(GridCells&& other) noexcept;
+    ~GridCells() = default;
+
+    CellRecord* data() { return cells_.get(); }
+    const CellRecord* data() const { return cells_.get(); }
+    static constexpr std::size_t size() { return Count; }
+    CellRecord* begin() { return data(); }
+    CellRecord* end() { return data() + Count; }
+    const CellRecord* begin() const { return data(); }
+    const CellRecord* end() const { return data() + Count; }
+    CellRecord& operator[](std::size_t index) { return cells_[index]; }
+    const CellRecord& operator[](std::size_t index) const { return cells_[index]; }
+
+    bool operator==(const GridCells& other) const;
+
+  private:
+    struct Free {
+        void operator()(CellRecord* p) const noexcept;
+    };
+    std::unique_ptr<CellRecord[], Free> cells_;
+};
+
 // The open document: 101 x 101 records of which rows x columns are in use, and the values
 // that belong to the whole table (every cell in use carries a copy of them).
 struct TableGrid {
-    std::vector<CellRecord> cells = std::vector<CellRecord>(GridSize * GridSize);
+    GridCells cells;
     std::int16_t rows = 0;
     std::int16_t columns = 0;
     std::int16_t cellWidth = 0;

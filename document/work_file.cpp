@@ -2,29 +2,30 @@
 
 #include "document/le_bytes.h"
 #include "document/undo_store.h"
+#include "document/work_file_check.h"
 
 #include <algorithm>
 #include <array>
+#include <cassert>
 #include <cstring>
 #include <vector>
 
 namespace {
 
-// Fields the loader checks before decoding anything. The first 424 bytes are laid out the
-// same in both formats; everything from the text on sits IconBytes earlier in the previous one.
-constexpr std::size_t ColumnOffset = 16;
-constexpr std::size_t RowOffset = 18;
-constexpr std::size_t TableColumnsOffset = 1248;
-constexpr std::size_t TableRowsOffset = 1250;
-constexpr std::size_t IconBytes = CellOffset::text - CellOffset::icon;
-
-static_assert(PreviousRecordSize + IconBytes == CellRecordSize);
-
-std::size_t fieldOffset(std::size_t currentOffset, WorkFileFormat format)
+// True when every byte of the cell is zero, which makes it CellRecord{}.
+bool allBytesZero(const CellRecord& cell)
 {
-    if (format == WorkFileFormat::Previous && currentOffset >= CellOffset::text)
-        return currentOffset - IconBytes;
-    return currentOffset;
+    const auto* bytes = reinterpret_cast<const unsigned char*>(&cell);
+    std::uint64_t any = 0;
+    std::size_t i = 0;
+    for (; i + sizeof any <= sizeof cell; i += sizeof any) {
+        std::uint64_t word;
+        std::memcpy(&word, bytes + i, sizeof word);
+        any |= word;
+    }
+    for (; i < sizeof cell; ++i)
+        any |= bytes[i];
+    return any == 0;
 }
 
 // A field without a terminator is read as its first size - 1 elements.
@@ -55,11 +56,6 @@ void decodeInto(CellRecord& cell, const std::uint8_t* record, WorkFileFormat for
     cell.marked = 0;
 }
 
-WorkFileLoadResult refusal(WorkFileRefusal why, std::size_t recordIndex, std::size_t byteOffset)
-{
-    return WorkFileLoadResult{why, recordIndex + 1, byteOffset};
-}
-
 } // namespace
 
 std::size_t workFileRecordSize(WorkFileFormat format)
@@ -77,41 +73,30 @@ CellRecord decodePreviousCellRecord(std::span<const std::uint8_t, PreviousRecord
 }
 
 WorkFileLoadResult loadWorkFileBytes(std::span<const std::uint8_t> bytes, WorkFileFormat format,
-                                     TableGrid& grid, UndoStore& undo)
+                                     TableGrid& grid, UndoStore& undo, LoadTarget target)
 {
+    if (const WorkFileLoadResult length = checkWorkFileLength(bytes.size(), format);
+        !length.accepted())
+        return length;
     const std::size_t size = workFileRecordSize(format);
     const std::size_t count = bytes.size() / size;
-    if (bytes.size() % size != 0)
-        return refusal(WorkFileRefusal::WrongLength, count, count * size);
     if (count == 0)
         return {};
-    if (count > MaxWorkFileRecords)
-        return refusal(WorkFileRefusal::TooManyRecords, MaxWorkFileRecords,
-                       MaxWorkFileRecords * size);
+    WorkFileCheck check;
+    check.format = format;
+    checkWorkFileRecords(check, bytes);
+    if (!check.refusal.accepted())
+        return check.refusal;
 
     const std::uint8_t* first = bytes.data();
-    for (const std::size_t offset : {TableColumnsOffset, TableRowsOffset}) {
-        const std::size_t at = fieldOffset(offset, format);
-        const int value = readInt16(first + at);
-        if (value < 1 || value > GridSize)
-            return refusal(WorkFileRefusal::BadTableSize, 0, at);
-    }
-    for (std::size_t k = 0; k < count; ++k) {
-        const std::uint8_t* record = first + k * size;
-        for (const std::size_t at : {RowOffset, ColumnOffset}) {
-            const int value = readInt16(record + at);
-            if (value < 0 || value >= GridSize)
-                return refusal(WorkFileRefusal::BadCellIndex, k, k * size + at);
-        }
-    }
-
     resetUndoStore(undo);
     // Each cell is written once, with its record or emptied, instead of emptying the whole
     // grid first: a full table costs one pass over the grid instead of two.
     std::vector<bool> named(grid.cells.size(), false);
     for (std::size_t k = 0; k < count; ++k) {
         const std::uint8_t* record = first + k * size;
-        CellRecord& cell = grid.at(readInt16(record + RowOffset), readInt16(record + ColumnOffset));
+        CellRecord& cell =
+            grid.at(readInt16(record + RecordRowOffset), readInt16(record + RecordColumnOffset));
         decodeInto(cell, record, format);
         named[static_cast<std::size_t>(&cell - grid.cells.data())] = true;
         if (k == 0) {
@@ -125,8 +110,18 @@ WorkFileLoadResult loadWorkFileBytes(std::span<const std::uint8_t> bytes, WorkFi
             grid.paperColour = cell.paperColour;
         }
     }
+    // A new grid's cells are empty already; leaving them unwritten leaves their memory
+    // untouched (see GridCells).
+    if (target == LoadTarget::NewGrid) {
+        assert(std::all_of(grid.cells.begin(), grid.cells.end(), [&](const CellRecord& c) {
+            return named[static_cast<std::size_t>(&c - grid.cells.data())] || c == CellRecord{};
+        }));
+        return {};
+    }
+    // Only cells holding something are written: most of a grid is empty already, and
+    // reading its memory costs less than writing it (for pages never touched, far less).
     for (std::size_t index = 0; index < named.size(); ++index) {
-        if (!named[index])
+        if (!named[index] && !allBytesZero(grid.cells[index]))
             grid.cells[index] = CellRecord{};
     }
     return {};

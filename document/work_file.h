@@ -46,8 +46,13 @@ CellRecord decodePreviousCellRecord(std::span<const std::uint8_t, PreviousRecord
 // grid is touched: a refused file leaves the grid and the undo store exactly as they were.
 // An accepted file replaces the grid and empties the undo store; an empty file is accepted
 // and changes nothing.
+//
+// A grid that is new (made and never written, every cell empty) may say so with NewGrid: the
+// cells the file does not name are then left as they are, untouched, instead of emptied.
+enum class LoadTarget { AnyGrid, NewGrid };
 WorkFileLoadResult loadWorkFileBytes(std::span<const std::uint8_t> bytes, WorkFileFormat format,
-                                     TableGrid& grid, UndoStore& undo);
+                                     TableGrid& grid, UndoStore& undo,
+                                     LoadTarget target = LoadTarget::AnyGrid);
 
 // Writes the cells in use in the current format, rows outer and columns inner, one record
 // of CellRecordSize bytes per call of sink, each exactly as the cell holds it.

@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
+#include <sys/mman.h>
 #include <utility>
 
 namespace {
@@ -58,17 +60,62 @@ Raster::~Raster()
     endPainter(*this);
 }
 
-Raster createRaster(int width, int height)
+namespace {
+
+// The mapping starts with its own length, the pixels follow at a cache-line boundary.
+constexpr std::size_t MappingHeader = 64;
+
+void unmapPixels(void* mapping)
+{
+    std::size_t length = 0;
+    std::memcpy(&length, mapping, sizeof length);
+    ::munmap(mapping, length);
+}
+
+// Pixels in memory the system hands over with every page already in place: a canvas is
+// 5 MB, and having each of its 1,200 pages brought in by its own fault, on first write,
+// costs about twice as much as the kernel setting them up in one call.
+QImage imageOnPopulatedPages(int width, int height)
+{
+    const auto bytesPerLine = static_cast<std::size_t>(width) * 4;
+    if (bytesPerLine > static_cast<std::size_t>(std::numeric_limits<qsizetype>::max()) ||
+        static_cast<std::size_t>(height) > (std::size_t(1) << 40) / bytesPerLine)
+        return {};
+    const std::size_t length = MappingHeader + bytesPerLine * static_cast<std::size_t>(height);
+    void* mapping = ::mmap(nullptr, length, PROT_READ | PROT_WRITE,
+                           MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
+    if (mapping == MAP_FAILED)
+        return {};
+    std::memcpy(mapping, &length, sizeof length);
+    QImage image(static_cast<uchar*>(mapping) + MappingHeader, width, height,
+                 static_cast<qsizetype>(bytesPerLine), QImage::Format_RGB32, unmapPixels, mapping);
+    if (image.isNull())
+        unmapPixels(mapping);
+    return image;
+}
+
+} // namespace
+
+Raster createUnclearedRaster(int width, int height)
 {
     Raster r;
     if (width > 0 && height > 0) {
-        r.image = QImage(width, height, QImage::Format_RGB32);
+        r.image = imageOnPopulatedPages(width, height);
+        if (r.image.isNull())
+            r.image = QImage(width, height, QImage::Format_RGB32);
         if (!r.image.isNull()) {
             r.image.setDotsPerMeterX(CanvasDotsPerMeter);
             r.image.setDotsPerMeterY(CanvasDotsPerMeter);
-            r.image.fill(toQRgb(Black));
         }
     }
+    return r;
+}
+
+Raster createRaster(int width, int height)
+{
+    Raster r = createUnclearedRaster(width, height);
+    if (!r.image.isNull())
+        r.image.fill(toQRgb(Black));
     return r;
 }
 

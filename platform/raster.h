@@ -47,6 +47,9 @@ struct TextSize {
 };
 
 Raster createRaster(int width, int height);
+// The same without painting it black: its pixels are undefined until cleared. For a raster
+// every use of which starts by clearing it whole, where the black would be painted over.
+Raster createUnclearedRaster(int width, int height);
 int rasterWidth(const Raster& r);
 int rasterHeight(const Raster& r);
 // Ends the text painter so that the image can be read or copied as a whole.

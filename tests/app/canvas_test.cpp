@@ -286,7 +286,7 @@ TEST_F(Canvas, clicks_past_the_grid_of_a_file_with_tiny_cells_change_nothing)
     start(file.string());
     ASSERT_TRUE(state.tableOpen);
     ASSERT_EQ(state.grid->cellWidth, 3);
-    const std::vector<CellRecord> before = state.grid->cells;
+    const GridCells before = state.grid->cells;
 
     for (const int tool : {1008, 1009, 1022, 1112}) {
         run(tool);

@@ -135,7 +135,7 @@ TEST_F(CellCommands, without_an_open_table_cell_commands_do_nothing)
 {
     click({{2, 3}});
     state.tableOpen = false;
-    const std::vector<CellRecord> before = state.grid->cells;
+    const GridCells before = state.grid->cells;
     for (const int command : {1010, 1011, 1012, 1020, 1021, 1025, 1050, 1051, 3300, 3301})
         EXPECT_FALSE(runCellCommand(state, messages, command));
     EXPECT_EQ(state.grid->cells, before);

@@ -1,5 +1,16 @@
 #include "app/command_line.h"
+#include "app/work_file_commands.h"
+#include "document/cell_record.h"
+#include "document/table_grid.h"
+#include "document/table_template.h"
+#include "document/undo_store.h"
+#include "platform/raster.h"
+#include "platform/settings_file.h"
+#include "render/cut_export.h"
+#include "render/table_painter.h"
+#include "render/table_view.h"
 #include "tests/app/command_line_runner.h"
+#include "tests/support/recording_messages.h"
 
 #include <QImage>
 #include <QImageReader>
@@ -94,6 +105,101 @@ TEST_F(CommandLineTest, a_file_of_the_wrong_length_is_refused)
     EXPECT_EQ(r.exitCode, 1);
     EXPECT_NE(r.err.find("Wrong format file ..."), std::string::npos) << r.err;
     EXPECT_FALSE(std::filesystem::exists(path("x.png")));
+}
+
+// --info checks the file without building the table; it must refuse what a load refuses,
+// with the same message, and report the table a load reads.
+TEST_F(CommandLineTest, info_refuses_and_accepts_exactly_the_files_convert_reads)
+{
+    const std::string table = path("t.qvtb");
+    ASSERT_EQ(run("--new h16 '" + table + "'").exitCode, 0);
+    std::string good;
+    {
+        std::ifstream in(table, std::ios::binary);
+        good.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    const auto with16 = [&good](std::size_t at, int value) {
+        std::string b = good;
+        b[at] = static_cast<char>(value & 0xFF);
+        b[at + 1] = static_cast<char>((value >> 8) & 0xFF);
+        return b;
+    };
+    std::string previousOneByOne(1071, '\0');
+    previousOneByOne[974] = previousOneByOne[976] = 1; // one column, one row
+    previousOneByOne[1000] = 7;                        // separation
+    std::filesystem::create_directories(dir / "folder.qvtb");
+    const struct {
+        const char* name;
+        std::string bytes; // empty name: the folder above
+        const char* options;
+    } cases[] = {
+        {"good.qvtb", good, ""},
+        {"empty.qvtb", "", ""},
+        {"partial.qvtb", good + '\0', ""},
+        {"no rows.qvtb", with16(1250, 0), ""},
+        {"row 101 in record 2000.qvtb", with16(1999 * 1345 + 18, 101), ""},
+        {"column -1 in the last record.qvtb", with16(good.size() - 1345 + 16, -1), ""},
+        {"current as previous.qvtb", good, " --previous"},
+        {"previous without a size.qvtb", std::string(1071 * 3, '\0'), " --previous"},
+        {"previous.qvtb", previousOneByOne, " --previous"},
+        {"folder.qvtb", "", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string file = path(c.name);
+        if (std::string(c.name) != "folder.qvtb")
+            std::ofstream(file, std::ios::binary) << c.bytes;
+        const RunResult info = run("--info '" + file + "'" + c.options);
+        const RunResult convert =
+            run("--convert '" + path("out.qvtb") + "' '" + file + "'" + c.options);
+        EXPECT_EQ(info.exitCode, convert.exitCode) << info.err;
+        EXPECT_EQ(info.err, convert.err);
+        if (convert.exitCode == 0) {
+            EXPECT_EQ(run("--info '" + path("out.qvtb") + "'").out, info.out);
+        }
+    }
+    EXPECT_EQ(run("--info '" + path("good.qvtb") + "'").out,
+              "Width : 16 Height : 16 Rows : 46 Columns : 65 Separation : 1\n");
+}
+
+// The command line paints on a canvas it never fills before clearing and reads the table
+// into a grid it never empties; what it writes must still be the editor's picture exactly.
+TEST_F(CommandLineTest, export_cut_and_render_give_the_editors_pixels)
+{
+    auto source = std::make_unique<TableGrid>();
+    UndoStore undo;
+    createTable(*source, undo, *templateByName("h24"));
+    for (int r = 0; r < source->rows; r += 3) {
+        for (int c = 0; c < source->columns; c += 2) {
+            assignCellText(source->at(r, c), u"\u00c1rbol " + std::u16string(1, u'A' + c % 26));
+            source->at(r, c).backColour = static_cast<Colour>(0x203040 * (r + c + 1)) & 0xFFFFFF;
+        }
+    }
+    const std::string table = path("t.qvtb");
+    RecordingMessages messages;
+    ASSERT_TRUE(saveWorkFile(table, *source, messages));
+    ASSERT_EQ(run("--export-cut '" + path("cut.png") + "' '" + table + "'").exitCode, 0);
+    ASSERT_EQ(run("--render '" + path("canvas.png") + "' '" + table + "'").exitCode, 0);
+
+    // The editor's way: a grid that held another table, a canvas made black.
+    const Settings settings = readSettings(path("Cuadrivista.ini"));
+    auto grid = std::make_unique<TableGrid>();
+    createTable(*grid, undo, *templateByName("h16"));
+    ASSERT_EQ(loadWorkFile(table, *grid, undo, messages), 1);
+    PainterState painter;
+    painter.charsetCode = settings.charsetCode;
+    Raster canvas = createRaster(1122, 1122);
+    const QImage cut =
+        paintCutPicture(canvas, *grid, painter, settings.favouriteBackground, messages)
+            .convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(QImage(QString::fromStdString(path("cut.png"))).convertToFormat(QImage::Format_RGB32),
+              cut);
+    Raster whole = createRaster(1122, 1122);
+    paintCanvas(whole, *grid, painter, messages);
+    EXPECT_EQ(
+        QImage(QString::fromStdString(path("canvas.png"))).convertToFormat(QImage::Format_RGB32),
+        rasterImage(whole).convertToFormat(QImage::Format_RGB32));
+    EXPECT_TRUE(messages.shown.empty());
 }
 
 TEST_F(CommandLineTest, a_bad_template_or_argument_list_is_a_usage_error)

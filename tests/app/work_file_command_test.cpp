@@ -101,7 +101,7 @@ class WorkFileCommandTest : public ::testing::Test {
         fs::remove_all(root, ignored);
     }
 
-    void expectTableUntouched(const std::vector<CellRecord>& cells, const UndoStore::Level& level0)
+    void expectTableUntouched(const GridCells& cells, const UndoStore::Level& level0)
     {
         EXPECT_TRUE(grid->cells == cells);
         EXPECT_EQ(grid->rows, 12);
@@ -219,7 +219,7 @@ TEST_F(WorkFileCommandTest, refused_files_show_the_wrong_format_message_of_their
         {"no rows", noRows, false, twoLines},
         {"previous cell index beyond the grid", badPreviousIndex, true, oneLine},
     };
-    const std::vector<CellRecord> cells = grid->cells;
+    const GridCells cells = grid->cells;
     const UndoStore::Level level0 = undo.levels[0];
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -241,7 +241,7 @@ TEST_F(WorkFileCommandTest, a_file_larger_than_the_largest_table_is_refused_unre
     const fs::path path = root / "huge.qvtb";
     writeBytes(path, {});
     fs::resize_file(path, (101u * 101u + 1u) * 1345u);
-    const std::vector<CellRecord> cells = grid->cells;
+    const GridCells cells = grid->cells;
     const UndoStore::Level level0 = undo.levels[0];
     EXPECT_EQ(loadWorkFile(path.string(), *grid, undo, messages), 0);
     ASSERT_EQ(messages.shown.size(), 1u);
@@ -253,7 +253,7 @@ TEST_F(WorkFileCommandTest, an_empty_file_is_accepted_and_keeps_the_open_table)
 {
     const fs::path path = root / "empty.qvtb";
     writeBytes(path, {});
-    const std::vector<CellRecord> cells = grid->cells;
+    const GridCells cells = grid->cells;
     const UndoStore::Level level0 = undo.levels[0];
     EXPECT_EQ(loadWorkFile(path.string(), *grid, undo, messages), 1);
     EXPECT_EQ(loadPreviousWorkFile(path.string(), *grid, undo, messages), 1);
@@ -268,7 +268,7 @@ TEST_F(WorkFileCommandTest, a_folder_or_a_pipe_is_refused_at_once_with_the_syste
     const fs::path pipe = root / "pipe.qvtb";
     ASSERT_EQ(::mkfifo(pipe.c_str(), 0644), 0);
 
-    const std::vector<CellRecord> cells = grid->cells;
+    const GridCells cells = grid->cells;
     const UndoStore::Level level0 = undo.levels[0];
     const struct {
         fs::path path;

@@ -55,7 +55,7 @@ int main(int argc, char** argv)
     } else if (std::strcmp(argv[1], "load") == 0) {
         takeSnapshot(undo, *grid);
         assignCellText(grid->at(3, 4), u"edited after the snapshot");
-        const std::vector<CellRecord> cells = grid->cells;
+        const GridCells cells = grid->cells;
         const auto levels = undo.levels;
         const auto position = undo.position;
         const int result = loadWorkFile(path, *grid, undo, messages);

@@ -211,7 +211,7 @@ TEST_F(CellEditing, refused_commands_change_no_content_and_clear_every_mark)
     for (const RefusalCase& k : cases) {
         SCOPED_TRACE(k.name);
         click(k.clicks);
-        const std::vector<CellRecord> before = grid->cells;
+        const GridCells before = grid->cells;
         const int position = undo.position;
         const EditOutcome o = k.command(editing, *grid, undo);
         EXPECT_EQ(o.refusal, k.refusal);
@@ -466,7 +466,7 @@ TEST_F(CellEditing, select_all_is_a_toggle_that_leaves_a_sequence_without_a_firs
     selectAll(editing, *grid);
     EXPECT_EQ(editing.marks.count, 2);
     EXPECT_EQ(editing.marks.across + editing.marks.down, 0);
-    const std::vector<CellRecord> before = grid->cells;
+    const GridCells before = grid->cells;
     EXPECT_EQ(copyCell(editing, *grid).refusal, EditRefusal::NoCellToCopy);
     EXPECT_TRUE(editing.selectAllOn); // only Select all, Paste and Clear turn it off
     selectAll(editing, *grid);

@@ -92,7 +92,7 @@ TEST_F(ChartCommands, a_line_needs_exactly_two_cells_in_one_row_or_column)
     for (const auto& [name, clicks] : cases) {
         SCOPED_TRACE(name);
         select(clicks);
-        std::vector<CellRecord> expected = grid->cells;
+        GridCells expected = grid->cells;
         for (CellRecord& cell : expected)
             cell.selected = 0;
         const int position = undo.position;
@@ -139,7 +139,7 @@ TEST_F(ChartCommands, create_table_turns_the_selection_into_table_cells_and_undo
 {
     select({{2, 2}, {2, 3}, {3, 2}, {3, 3}});
     grid->at(9, 9).inTable = 1;
-    const std::vector<CellRecord> before = grid->cells;
+    const GridCells before = grid->cells;
     EXPECT_EQ(createTableCells(*grid, undo), 4);
     EXPECT_EQ(selectedCount(), 0);
     for (const Click& k : std::vector<Click>{{2, 2}, {2, 3}, {3, 2}, {3, 3}}) {
@@ -157,7 +157,7 @@ TEST_F(ChartCommands, create_table_turns_the_selection_into_table_cells_and_undo
 
 TEST_F(ChartCommands, create_table_with_nothing_selected_changes_nothing_but_takes_its_snapshot)
 {
-    const std::vector<CellRecord> before = grid->cells;
+    const GridCells before = grid->cells;
     EXPECT_EQ(createTableCells(*grid, undo), 0);
     EXPECT_EQ(grid->cells, before);
     EXPECT_EQ(undo.position, 1);

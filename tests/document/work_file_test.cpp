@@ -107,7 +107,7 @@ void makeWorkedTable(TableGrid& grid, UndoStore& undo)
 }
 
 struct GridCopy {
-    std::vector<CellRecord> cells;
+    GridCells cells;
     std::int16_t rows, columns, cellWidth, cellHeight, separation;
     std::int32_t lineThickness;
     Colour lineColour, paperColour;

@@ -4,6 +4,7 @@
 #include "document/table_template.h"
 #include "document/undo_store.h"
 #include "document/work_file.h"
+#include "document/work_file_check.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -61,6 +62,20 @@ inline int fuzzWorkFile(const std::uint8_t* data, std::size_t size, WorkFileForm
     const WorkFileLoadResult result =
         loadWorkFileBytes(std::span<const std::uint8_t>(data, size), format, grid, state.undo);
 
+    // The check that reports on a file without loading it, fed one record at a time, gives
+    // the loader's verdict and the first record's table size.
+    WorkFileCheck check;
+    check.format = format;
+    const std::size_t recordSize = workFileRecordSize(format);
+    for (std::size_t at = 0; at < size; at += recordSize)
+        checkWorkFileRecords(
+            check, std::span<const std::uint8_t>(data + at, std::min(recordSize, size - at)));
+    const WorkFileLoadResult checked = finishWorkFileCheck(check, size);
+    require(checked.refusal == result.refusal && checked.recordNumber == result.recordNumber &&
+            checked.byteOffset == result.byteOffset);
+    require(!result.accepted() || size == 0 ||
+            (check.first.tableRows == grid.rows && check.first.tableColumns == grid.columns));
+
     if (!result.accepted() || size == 0) {
         require(grid.rows == rows && grid.columns == columns);
         require(grid.at(0, 0) == first && grid.at(rows - 1, columns - 1) == last);
@@ -72,7 +87,6 @@ inline int fuzzWorkFile(const std::uint8_t* data, std::size_t size, WorkFileForm
     require(grid.rows >= 1 && grid.rows <= GridSize);
     require(grid.columns >= 1 && grid.columns <= GridSize);
     require(state.undo.position == 0 && state.undo.lastWritten == -1);
-    const std::size_t recordSize = workFileRecordSize(format);
     for (std::size_t at = 0; at < size; at += recordSize) {
         const CellRecord* cell =
             grid.find(readLittle16(data + at + 18), readLittle16(data + at + 16));

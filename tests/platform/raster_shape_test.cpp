@@ -10,6 +10,7 @@
 
 #include <climits>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -53,6 +54,35 @@ const Art HatchPattern16 = {
     "...##......##...", "..#..#....#..#..", ".#....#..#....#.", "#......##......#",
 };
 } // namespace
+
+// A canvas made without its black fill lives on memory of its own: once cleared it must
+// paint, keep its resolution and outlive copies of its picture like any other.
+TEST(RasterCreation, an_uncleared_raster_paints_like_a_black_one_once_cleared)
+{
+    for (const auto& [width, height] : {std::pair{1122, 1122}, std::pair{3, 1}}) {
+        Raster plain = createRaster(width, height);
+        Raster uncleared = createUnclearedRaster(width, height);
+        EXPECT_EQ(rasterWidth(uncleared), width);
+        EXPECT_EQ(rasterHeight(uncleared), height);
+        for (Raster* r : {&plain, &uncleared}) {
+            clearRaster(*r, Yellow);
+            drawBox(*r, 0, 0, 2, 1, Red, BoxFill::Solid, Black);
+            drawLine(*r, 0, height - 1, width, height - 1, Black);
+        }
+        EXPECT_EQ(rasterImage(uncleared), rasterImage(plain));
+        EXPECT_EQ(rasterImage(uncleared).dotsPerMeterX(), rasterImage(plain).dotsPerMeterX());
+        EXPECT_EQ(rasterImage(uncleared).format(), rasterImage(plain).format());
+    }
+    QImage kept;
+    {
+        Raster r = createUnclearedRaster(8, 8);
+        clearRaster(r, Red);
+        kept = rasterImage(r);
+    }
+    EXPECT_EQ(kept.pixel(7, 7) & 0xFFFFFFu, 0xFF0000u);
+    Raster empty = createUnclearedRaster(0, 5);
+    EXPECT_TRUE(rasterImage(empty).isNull());
+}
 
 TEST(RasterBox, a_filled_box_covers_up_to_but_not_including_its_right_and_bottom_edge)
 {
