@@ -49,7 +49,7 @@ TEST_F(FileRead, whole_files_and_pieces_hold_every_byte_of_files_small_and_large
         std::vector<std::uint8_t> bytes(size);
         for (std::uint8_t& b : bytes)
             b = static_cast<std::uint8_t>(random());
-        const std::string path = write("f" + std::to_string(size), bytes);
+        const std::string path = write(std::string("f").append(std::to_string(size)), bytes);
 
         const FileReadResult whole = readWholeFile(path, size);
         ASSERT_EQ(whole.error, FileReadError::None);
