@@ -4,10 +4,12 @@
 
 #include <QImage>
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class QPainter;
 struct RasterFont;
@@ -111,6 +113,27 @@ void moveTextPosition(Raster& r, int x, int y);
 void printLine(Raster& r, std::u16string_view text);
 // For the next printed line only: spread extra pixels over its blanks.
 void setJustification(Raster& r, int extraPixels, int blanks);
+
+// The part of a raster that drawing still to come paints wholly, every pixel in an opaque
+// colour, kept in square tiles: whatever was drawn before under a covered tile cannot show.
+// Huge letters each fill much of the canvas, and those of the last few cells often hide all.
+struct RasterCover {
+    int columns = 0;
+    int rows = 0;
+    std::vector<std::uint8_t> tiles; // 1 where covered
+    int uncovered = 0;
+    QImage scratch; // the glyphs being added, one pixel a tile
+};
+constexpr int CoverTile = 8;
+RasterCover startRasterCover(const Raster& r);
+// Adds what printing that line unjustified at (x, y) with the font paints in the text colour.
+// Only what is certainly painted wholly is added; tiles merely touched are left uncovered.
+void addTextLineCover(RasterCover& cover, const Raster& r, const RasterFont& font,
+                      std::u16string_view text, int x, int y);
+inline bool coversRaster(const RasterCover& cover)
+{
+    return cover.columns > 0 && cover.uncovered == 0;
+}
 
 // Measurements with a font: width and height of a string (a rotated font is measured
 // unrotated, width along the text), the number of leading UTF-16 units that fit in a width,

@@ -5,6 +5,8 @@
 #include "platform/raster_shaped_text.h"
 
 #include <QPainter>
+#include <QPainterPath>
+#include <QRawFont>
 #include <QTransform>
 
 #include <algorithm>
@@ -126,6 +128,21 @@ QList<QGlyphRun> glyphsOnRaster(const QList<QGlyphRun>& runs, const QTransform& 
     return result;
 }
 
+// Where printLine puts a line printed at (x, y): the turn of the painter and the origin of the
+// glyph runs under it.
+struct LinePlacement {
+    QTransform turn;
+    QPointF origin;
+};
+
+LinePlacement linePlacement(const RasterFont& font, int x, int y)
+{
+    // GDI turns the text about the top-left corner of its character cell.
+    if (font.rotation != 0)
+        return {QTransform::fromTranslate(x, y).rotate(font.rotation), QPointF(0, font.ascent)};
+    return {QTransform(), QPointF(x, y + font.ascent)};
+}
+
 void drawLineText(Raster& r, const RasterFont& font, std::u16string_view text)
 {
     const auto shaped = shapedText(font, text);
@@ -136,13 +153,11 @@ void drawLineText(Raster& r, const RasterFont& font, std::u16string_view text)
         return;
     QPainter& p = *active;
     p.setPen(QColor::fromRgb(toQRgb(r.textColour)));
-    QPointF origin(r.textX, r.textY + font.ascent);
+    const LinePlacement placement = linePlacement(font, r.textX, r.textY);
+    const QPointF origin = placement.origin;
     const bool turned = font.rotation != 0;
-    if (turned) {
-        // GDI turns the text about the top-left corner of its character cell.
-        p.setTransform(QTransform::fromTranslate(r.textX, r.textY).rotate(font.rotation));
-        origin = QPointF(0, font.ascent);
-    }
+    if (turned)
+        p.setTransform(placement.turn);
     if (turned && (font.qtFont.underline() || font.qtFont.strikeOut())) {
         // Glyph runs lose their underline and strikeout under a rotation; Qt's own text
         // drawing keeps them. Turned text is one unjustified line, so nothing else differs.
@@ -228,6 +243,86 @@ void printLine(Raster& r, std::u16string_view text)
     r.textY += lineHeight(font);
     r.justifyExtra = 0;
     r.justifyBlanks = 0;
+}
+
+RasterCover startRasterCover(const Raster& r)
+{
+    RasterCover cover;
+    cover.columns = (r.image.width() + CoverTile - 1) / CoverTile;
+    cover.rows = (r.image.height() + CoverTile - 1) / CoverTile;
+    cover.tiles.assign(std::size_t(cover.columns) * std::size_t(cover.rows), 0);
+    cover.uncovered = cover.columns * cover.rows;
+    return cover;
+}
+
+void addTextLineCover(RasterCover& cover, const Raster& r, const RasterFont& font,
+                      std::u16string_view text, int x, int y)
+{
+    if (text.empty() || cover.uncovered == 0 || r.image.isNull())
+        return;
+    // Turned decorated text is drawn by Qt's own text drawing, which lays it out again.
+    if (font.rotation != 0 && (font.qtFont.underline() || font.qtFont.strikeOut()))
+        return;
+    const LinePlacement placement = linePlacement(font, x, y);
+    const QRectF shown(QPointF(0, 0), r.image.size());
+    const auto shaped = shapedText(font, text);
+    for (const QGlyphRun& run : shaped->runs) {
+        const QRawFont raw = run.rawFont();
+        const QList<quint32> glyphs = run.glyphIndexes();
+        const QList<QPointF> positions = run.positions();
+        for (qsizetype i = 0; i < glyphs.size(); ++i) {
+            const QTransform place =
+                QTransform::fromTranslate(placement.origin.x() + positions[i].x(),
+                                          placement.origin.y() + positions[i].y()) *
+                placement.turn;
+            const QRectF ink = place.mapRect(raw.boundingRect(glyphs[i]));
+            // A glyph smaller than three tiles each way cannot cover one wholly, as below.
+            if (!ink.intersects(shown) || ink.width() < 3 * CoverTile ||
+                ink.height() < 3 * CoverTile)
+                continue;
+            // One pixel a tile, with a border of one tile all round so that every tile of the
+            // raster has its eight neighbours there.
+            if (cover.scratch.isNull())
+                cover.scratch =
+                    QImage(cover.columns + 2, cover.rows + 2, QImage::Format_Grayscale8);
+            cover.scratch.fill(0);
+            {
+                QPainter p(&cover.scratch);
+                p.setRenderHint(QPainter::Antialiasing);
+                p.setPen(Qt::NoPen);
+                p.setBrush(Qt::white);
+                p.setTransform(place * QTransform::fromTranslate(CoverTile, CoverTile) *
+                               QTransform::fromScale(1.0 / CoverTile, 1.0 / CoverTile));
+                QPainterPath outline = raw.pathForGlyph(glyphs[i]);
+                outline.setFillRule(Qt::WindingFill);
+                p.drawPath(outline);
+            }
+            // A tile is wholly inside the glyph when the coarse fill covers it and its eight
+            // neighbours fully: the drawing fills the same outline, and what its flattening
+            // and rounding move an edge by is far less than the tile of margin on every side.
+            for (int row = 0; row < cover.rows; ++row) {
+                const uchar* above = cover.scratch.constScanLine(row);
+                const uchar* here = cover.scratch.constScanLine(row + 1);
+                const uchar* below = cover.scratch.constScanLine(row + 2);
+                std::uint8_t* tiles =
+                    cover.tiles.data() + std::size_t(row) * std::size_t(cover.columns);
+                for (int column = 0; column < cover.columns; ++column) {
+                    if (tiles[column])
+                        continue;
+                    bool whole = true;
+                    for (int dx = 0; dx < 3 && whole; ++dx)
+                        whole = above[column + dx] == 255 && here[column + dx] == 255 &&
+                                below[column + dx] == 255;
+                    if (whole) {
+                        tiles[column] = 1;
+                        --cover.uncovered;
+                    }
+                }
+            }
+            if (cover.uncovered == 0)
+                return;
+        }
+    }
 }
 
 TextSize measureText(const RasterFont& font, std::u16string_view text)
