@@ -13,6 +13,7 @@
 
 class QPainter;
 struct RasterFont;
+struct RasterCover;
 
 enum class PenStyle { Solid, Dotted };
 enum class BoxFill { None, Solid, CrossHatch };
@@ -33,6 +34,11 @@ struct Raster {
     int textLeft = 0;
     int justifyExtra = 0;
     int justifyBlanks = 0;
+    // While set, the cover that drawing still to come paints, and the place in that drawing
+    // of what is drawn now: turned text leaves out glyphs that land only where later drawing
+    // paints over.
+    const RasterCover* laterCover = nullptr;
+    int paintOrder = 0;
     // Text drawing keeps one painter open on the image; it is ended before the image is
     // moved or handed out.
     std::unique_ptr<QPainter> painter;
@@ -120,16 +126,22 @@ void setJustification(Raster& r, int extraPixels, int blanks);
 struct RasterCover {
     int columns = 0;
     int rows = 0;
-    std::vector<std::uint8_t> tiles; // 1 where covered
+    // For each tile, the latest place in the drawing order that paints it wholly; -1 where
+    // none does.
+    std::vector<int> coveredBy;
     int uncovered = 0;
     QImage scratch; // the glyphs being added, one pixel a tile
 };
 constexpr int CoverTile = 8;
 RasterCover startRasterCover(const Raster& r);
-// Adds what printing that line unjustified at (x, y) with the font paints in the text colour.
-// Only what is certainly painted wholly is added; tiles merely touched are left uncovered.
+// Adds what printing that line unjustified at (x, y) with the font paints in the text colour,
+// at that place in the drawing order; lines are added from the last drawn to the first. Only
+// what is certainly painted wholly is added; tiles merely touched are left uncovered.
 void addTextLineCover(RasterCover& cover, const Raster& r, const RasterFont& font,
-                      std::u16string_view text, int x, int y);
+                      std::u16string_view text, int x, int y, int order);
+// Whether everything inside the rectangle of the raster is painted over by drawing later than
+// that place in the order.
+bool hiddenByLaterDrawing(const RasterCover& cover, const QRectF& area, int order);
 inline bool coversRaster(const RasterCover& cover)
 {
     return cover.columns > 0 && cover.uncovered == 0;

@@ -227,7 +227,7 @@ void drawCellText(Raster& target, std::u16string_view text, int alignment, int x
 
 void addCellTextCover(RasterCover& cover, const Raster& target, std::u16string_view text,
                       int alignment, int x, int y, int w, int h, const RasterFont& font,
-                      CellTextCache* cache)
+                      CellTextCache* cache, int order)
 {
     if (text.empty() || outOfReach(target, font, alignment, x, y, w))
         return;
@@ -250,6 +250,6 @@ void addCellTextCover(RasterCover& cover, const Raster& target, std::u16string_v
         const bool justified = op.justifyBlanks > 0 && op.justifyExtra != 0 &&
                                lineText.find(Blank) != std::u16string_view::npos;
         if (!justified && mayShow(target, font, op.x, op.y, op.y))
-            addTextLineCover(cover, target, font, lineText, op.x, op.y);
+            addTextLineCover(cover, target, font, lineText, op.x, op.y, order);
     }
 }

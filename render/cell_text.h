@@ -36,4 +36,4 @@ void drawCellText(Raster& target, std::u16string_view text, int alignment, int x
 // text colour.
 void addCellTextCover(RasterCover& cover, const Raster& target, std::u16string_view text,
                       int alignment, int x, int y, int w, int h, const RasterFont& font,
-                      CellTextCache* cache);
+                      CellTextCache* cache, int order);

@@ -173,7 +173,7 @@ CellTextArea cellTextArea(const CellBox& box, int thickness)
 // Adds what a table cell's text paints wholly to the cover. Only letters far larger than usual
 // paint whole tiles: the cell's own size rules the others out before any font is made.
 void addTextCover(RasterCover& cover, const Raster& target, const CellRecord& cell,
-                  const CellBox& box, int thickness, PainterState& state)
+                  const CellBox& box, int thickness, int order, PainterState& state)
 {
     constexpr double PixelsPerPoint = CanvasDpi / 72.0;
     const int side = std::min(rasterWidth(target), rasterHeight(target));
@@ -185,10 +185,10 @@ void addTextCover(RasterCover& cover, const Raster& target, const CellRecord& ce
     const CellTextArea area = cellTextArea(box, thickness);
     if (cell.numericText == 1)
         addCellTextCover(cover, target, numberText(cell), cell.alignment, area.x, area.y, area.w,
-                         area.h, *font, state.textCache.get());
+                         area.h, *font, state.textCache.get(), order);
     else
         addCellTextCover(cover, target, cellTextView(cell), cell.alignment, area.x, area.y, area.w,
-                         area.h, *font, state.textCache.get());
+                         area.h, *font, state.textCache.get(), order);
 }
 
 void drawTableCellContent(Raster& target, const TableGrid& grid, const CellRecord& cell,
@@ -284,15 +284,16 @@ bool linesCoverRaster(const Raster& target, const CellRecord& cell, const CellPl
 // and the cells after it together; cells painted before it cannot show. A pen of thousands of
 // pixels makes every outline and line cover the canvas, letters of thousands of pixels fill
 // most of it, and painting each cell in turn would cost a whole canvas per cell for nothing.
-// 0 when nothing covers the target.
+// 0 when nothing covers the target. The cover holds what the letters of the cells from there on
+// paint wholly.
 int firstShownCell(const Raster& target, const TableGrid& grid, const CellSpans& spans, int rows,
-                   int columns, int offsetX, int offsetY, PainterState& state)
+                   int columns, int offsetX, int offsetY, PainterState& state, RasterCover& cover)
 {
     const bool exportMode = state.exportMode;
     // Only a pen wider than the target can cover it.
     const bool widePen = grid.lineThickness >= std::min(rasterWidth(target), rasterHeight(target));
     const int s = grid.separation;
-    RasterCover cover = startRasterCover(target);
+    cover = startRasterCover(target);
     for (int r = rows - 1; r >= 0; --r) {
         for (int c = columns - 1; c >= 0; --c) {
             const CellRecord& cell = grid.at(r, c);
@@ -308,7 +309,7 @@ int firstShownCell(const Raster& target, const TableGrid& grid, const CellSpans&
                  ((cell.selected != 0 || cell.inTable != 1) && linesCoverRaster(target, cell, p))))
                 return r * columns + c;
             if (drawsTableContent(cell)) {
-                addTextCover(cover, target, cell, b, grid.lineThickness, state);
+                addTextCover(cover, target, cell, b, grid.lineThickness, r * columns + c, state);
                 if (coversRaster(cover))
                     return r * columns + c;
             }
@@ -330,8 +331,13 @@ void paintTable(Raster& target, const TableGrid& grid, int columns, int rows, in
     const int s = grid.separation;
     setPen(target, thickness, PenStyle::Solid);
     startPicturePaint(state.pictures);
+    RasterCover textCover;
     const int firstShown =
-        firstShownCell(target, grid, spans, rows, columns, offsetX, offsetY, state);
+        firstShownCell(target, grid, spans, rows, columns, offsetX, offsetY, state, textCover);
+    // Turned letters of a cell leave out glyphs that only land where later cells' letters
+    // paint over.
+    const bool laterTextCovers = textCover.uncovered < textCover.columns * textCover.rows;
+    target.laterCover = laterTextCovers ? &textCover : nullptr;
     const PictureCover cover = coverOfPictures(target, grid, spans, rows, columns, offsetX, offsetY,
                                                firstShown, state, messages);
 
@@ -356,9 +362,11 @@ void paintTable(Raster& target, const TableGrid& grid, int columns, int rows, in
             } else if (cell.marked != 0) {
                 drawBox(target, x1, y1, x2, y2, lineColour, BoxFill::Solid, DarkBlue);
             } else {
+                target.paintOrder = r * columns + c;
                 drawTableCellContent(target, grid, cell, box, lineColour, cover, r * columns + c,
                                      state, messages);
             }
         }
     }
+    target.laterCover = nullptr;
 }

@@ -107,14 +107,14 @@ TEST(RasterCover, tiles_claimed_by_huge_letters_are_painted_wholly_in_the_text_c
                 Raster r = createRaster(64, 48);
                 clearRaster(r, Before);
                 RasterCover cover = startRasterCover(r);
-                addTextLineCover(cover, r, *font, c.text, x, y);
+                addTextLineCover(cover, r, *font, c.text, x, y, 0);
                 selectFont(r, font);
                 setTextColour(r, Pen);
                 setTextPosition(r, x, y);
                 printLine(r, c.text);
                 for (int ty = 0; ty < cover.rows; ++ty)
                     for (int tx = 0; tx < cover.columns; ++tx) {
-                        if (!cover.tiles[std::size_t(ty * cover.columns + tx)])
+                        if (cover.coveredBy[std::size_t(ty * cover.columns + tx)] < 0)
                             continue;
                         ++claimedTiles;
                         for (int py = ty * CoverTile; py < std::min(48, (ty + 1) * CoverTile); ++py)
