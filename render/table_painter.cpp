@@ -170,16 +170,20 @@ CellTextArea cellTextArea(const CellBox& box, int thickness)
     return {box.x1 + thickness, box.y1 + thickness, box.width - thickness, box.height - thickness};
 }
 
-// Adds what a table cell's text paints wholly to the cover. Only letters far larger than usual
-// paint whole tiles: the cell's own size rules the others out before any font is made.
-void addTextCover(RasterCover& cover, const Raster& target, const CellRecord& cell,
-                  const CellBox& box, int thickness, int order, PainterState& state)
+// Whether a table cell's letters could paint whole tiles of the target. Only letters far larger
+// than usual can: the cell's own size rules the others out before any font is made.
+bool mayCoverTiles(const Raster& target, const CellRecord& cell)
 {
     constexpr double PixelsPerPoint = CanvasDpi / 72.0;
     const int side = std::min(rasterWidth(target), rasterHeight(target));
-    if (std::abs(cell.fontSize) * PixelsPerPoint * 4 < side || cell.text[0] == u'\0')
-        return;
-    const auto font = cellFont(cell, state);
+    return std::abs(cell.fontSize) * PixelsPerPoint * 4 >= side && cell.text[0] != u'\0';
+}
+
+// Adds what a table cell's text paints wholly in its font to the cover.
+void addTextCover(RasterCover& cover, const Raster& target, const CellRecord& cell,
+                  const std::shared_ptr<const RasterFont>& font, const CellBox& box, int thickness,
+                  int order, PainterState& state)
+{
     if (!font)
         return;
     const CellTextArea area = cellTextArea(box, thickness);
@@ -294,6 +298,11 @@ int firstShownCell(const Raster& target, const TableGrid& grid, const CellSpans&
     const bool widePen = grid.lineThickness >= std::min(rasterWidth(target), rasterHeight(target));
     const int s = grid.separation;
     cover = startRasterCover(target);
+    // Making a font is costly (a table of thousands of sizes spends its paint on it), and the
+    // paint makes each again: the cover looks at the cells of a few fonts only.
+    constexpr int MaxCoverFonts = 8;
+    int coverFonts = 0;
+    const RasterFont* lastFont = nullptr;
     for (int r = rows - 1; r >= 0; --r) {
         for (int c = columns - 1; c >= 0; --c) {
             const CellRecord& cell = grid.at(r, c);
@@ -308,8 +317,16 @@ int firstShownCell(const Raster& target, const TableGrid& grid, const CellSpans&
                 ((boxDrawn && boxOutlineCoversRaster(target, b.x1, b.y1, b.x2, b.y2)) ||
                  ((cell.selected != 0 || cell.inTable != 1) && linesCoverRaster(target, cell, p))))
                 return r * columns + c;
-            if (drawsTableContent(cell)) {
-                addTextCover(cover, target, cell, b, grid.lineThickness, r * columns + c, state);
+            if (coverFonts <= MaxCoverFonts && drawsTableContent(cell) &&
+                mayCoverTiles(target, cell)) {
+                const auto font = cellFont(cell, state);
+                if (font.get() != lastFont) {
+                    lastFont = font.get();
+                    ++coverFonts;
+                }
+                if (coverFonts <= MaxCoverFonts)
+                    addTextCover(cover, target, cell, font, b, grid.lineThickness, r * columns + c,
+                                 state);
                 if (coversRaster(cover))
                     return r * columns + c;
             }
