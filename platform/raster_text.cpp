@@ -98,8 +98,25 @@ void drawJustified(QPainter& p, QPointF origin, const RasterFont& font, std::u16
     drawRuns(p, origin, shapeUncached(spaced, text, false).runs);
 }
 
-struct InkKey {
+// A face of a raster font as a glyph run uses it (the font's own or a fallback), named
+// without holding its engine: cached engines slow Qt's font cache down for every new font, which
+// a table of thousands of font sizes pays thousands of times.
+struct GlyphFace {
     QRawFont font;
+    std::uint64_t serial = 0; // of the raster font
+    QString name;
+};
+
+GlyphFace glyphFace(std::uint64_t serial, const QGlyphRun& run)
+{
+    GlyphFace face{run.rawFont(), serial, {}};
+    face.name = face.font.familyName() + u'\n' + face.font.styleName();
+    return face;
+}
+
+struct InkKey {
+    std::uint64_t serial;
+    QString face;
     quint32 glyph;
     bool operator==(const InkKey&) const = default;
 };
@@ -107,7 +124,7 @@ struct InkKey {
 struct InkKeyHash {
     std::size_t operator()(const InkKey& k) const noexcept
     {
-        return qHash(k.font) ^ (std::size_t(k.glyph) * 0x9E3779B97F4A7C15ull);
+        return qHash(k.face) ^ (k.serial * 0x9E3779B97F4A7C15ull) ^ (std::size_t(k.glyph) << 20);
     }
 };
 
@@ -124,7 +141,6 @@ InkCache& inkCache()
     return cache;
 }
 
-// Raw fonts keep their engines, which must not outlive the application object.
 void dropInkBoxes()
 {
     InkCache& cache = inkCache();
@@ -136,18 +152,18 @@ void dropInkBoxes()
 
 // The ink box of a glyph, kept: Qt loads (and hints) the glyph again for every query, which
 // for the hundreds of letters of a turned line of huge text costs more than drawing them.
-QRectF inkBox(const QRawFont& font, quint32 glyph)
+QRectF inkBox(const GlyphFace& face, quint32 glyph)
 {
     // Far more than the glyphs a table draws in a few dozen fonts.
     constexpr std::size_t MaxBoxes = 8192;
     InkCache& cache = inkCache();
-    InkKey key{font, glyph};
+    InkKey key{face.serial, face.name, glyph};
     {
         std::lock_guard lock(cache.mutex);
         if (auto it = cache.boxes.find(key); it != cache.boxes.end())
             return it->second;
     }
-    const QRectF box = font.boundingRect(glyph);
+    const QRectF box = face.font.boundingRect(glyph);
     std::lock_guard lock(cache.mutex);
     if (cache.boxes.size() >= MaxBoxes)
         cache.boxes.clear();
@@ -160,17 +176,17 @@ QRectF inkBox(const QRawFont& font, quint32 glyph)
 }
 
 // The outline of a huge glyph, kept for the cover of the many cells that print it.
-QPainterPath glyphOutline(const QRawFont& font, quint32 glyph)
+QPainterPath glyphOutline(const GlyphFace& face, quint32 glyph)
 {
     constexpr std::size_t MaxOutlines = 256;
     InkCache& cache = inkCache();
-    InkKey key{font, glyph};
+    InkKey key{face.serial, face.name, glyph};
     {
         std::lock_guard lock(cache.mutex);
         if (auto it = cache.outlines.find(key); it != cache.outlines.end())
             return it->second;
     }
-    QPainterPath outline = font.pathForGlyph(glyph);
+    QPainterPath outline = face.font.pathForGlyph(glyph);
     outline.setFillRule(Qt::WindingFill);
     std::lock_guard lock(cache.mutex);
     if (cache.outlines.size() >= MaxOutlines)
@@ -185,7 +201,7 @@ QPainterPath glyphOutline(const QRawFont& font, quint32 glyph)
 
 // Fills a glyph placed on the raster into a picture of one pixel a tile, with a border of one
 // tile all round so that every tile of the raster has its eight neighbours there.
-void fillCoarsely(QImage& scratch, const RasterCover& cover, const QRawFont& font, quint32 glyph,
+void fillCoarsely(QImage& scratch, const RasterCover& cover, const GlyphFace& font, quint32 glyph,
                   const QTransform& place)
 {
     if (scratch.width() != cover.columns + 2 || scratch.height() != cover.rows + 2)
@@ -204,12 +220,13 @@ void fillCoarsely(QImage& scratch, const RasterCover& cover, const QRawFont& fon
 // size. A turned line of huge letters runs far beyond the canvas; drawing every glyph would
 // fill each one's outline only for the raster to clip it away.
 QList<QGlyphRun> glyphsOnRaster(const QList<QGlyphRun>& runs, const QTransform& turn,
-                                QPointF origin, QSize raster, const RasterCover* later, int order)
+                                QPointF origin, QSize raster, std::uint64_t serial,
+                                const RasterCover* later, int order)
 {
     const QRectF shown(QPointF(0, 0), raster);
     QList<QGlyphRun> result;
     for (const QGlyphRun& run : runs) {
-        const QRawFont font = run.rawFont();
+        const GlyphFace font = glyphFace(serial, run);
         const QList<quint32> glyphs = run.glyphIndexes();
         const QList<QPointF> positions = run.positions();
         QList<quint32> keptGlyphs;
@@ -279,7 +296,7 @@ void drawLineText(Raster& r, const RasterFont& font, std::u16string_view text)
     if (turned && !justify) {
         drawRuns(p, origin,
                  glyphsOnRaster(shaped->runs, p.worldTransform(), origin, r.image.size(),
-                                r.laterCover, r.paintOrder));
+                                font.serial, r.laterCover, r.paintOrder));
         p.resetTransform();
         return;
     }
@@ -376,7 +393,7 @@ void addTextLineCover(RasterCover& cover, const Raster& r, const RasterFont& fon
     const QRectF shown(QPointF(0, 0), r.image.size());
     const auto shaped = shapedText(font, text);
     for (const QGlyphRun& run : shaped->runs) {
-        const QRawFont raw = run.rawFont();
+        const GlyphFace raw = glyphFace(font.serial, run);
         const QList<quint32> glyphs = run.glyphIndexes();
         const QList<QPointF> positions = run.positions();
         for (qsizetype i = 0; i < glyphs.size(); ++i) {
