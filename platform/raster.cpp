@@ -32,6 +32,8 @@ void takeState(Raster& to, Raster& from)
     to.textX = from.textX;
     to.textY = from.textY;
     to.textLeft = from.textLeft;
+    to.laterCover = std::exchange(from.laterCover, nullptr);
+    to.paintOrder = from.paintOrder;
     to.justifyExtra = std::exchange(from.justifyExtra, 0);
     to.justifyBlanks = std::exchange(from.justifyBlanks, 0);
 }

@@ -4,13 +4,16 @@
 
 #include <QImage>
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class QPainter;
 struct RasterFont;
+struct RasterCover;
 
 enum class PenStyle { Solid, Dotted };
 enum class BoxFill { None, Solid, CrossHatch };
@@ -31,6 +34,11 @@ struct Raster {
     int textLeft = 0;
     int justifyExtra = 0;
     int justifyBlanks = 0;
+    // While set, the cover that drawing still to come paints, and the place in that drawing
+    // of what is drawn now: turned text leaves out glyphs that land only where later drawing
+    // paints over.
+    const RasterCover* laterCover = nullptr;
+    int paintOrder = 0;
     // Text drawing keeps one painter open on the image; it is ended before the image is
     // moved or handed out.
     std::unique_ptr<QPainter> painter;
@@ -114,6 +122,33 @@ void moveTextPosition(Raster& r, int x, int y);
 void printLine(Raster& r, std::u16string_view text);
 // For the next printed line only: spread extra pixels over its blanks.
 void setJustification(Raster& r, int extraPixels, int blanks);
+
+// The part of a raster that drawing still to come paints wholly, every pixel in an opaque
+// colour, kept in square tiles: whatever was drawn before under a covered tile cannot show.
+// Huge letters each fill much of the canvas, and those of the last few cells often hide all.
+struct RasterCover {
+    int columns = 0;
+    int rows = 0;
+    // For each tile, the latest place in the drawing order that paints it wholly; -1 where
+    // none does.
+    std::vector<int> coveredBy;
+    int uncovered = 0;
+    QImage scratch; // the glyphs being added, one pixel a tile
+};
+constexpr int CoverTile = 8;
+RasterCover startRasterCover(const Raster& r);
+// Adds what printing that line unjustified at (x, y) with the font paints in the text colour,
+// at that place in the drawing order; lines are added from the last drawn to the first. Only
+// what is certainly painted wholly is added; tiles merely touched are left uncovered.
+void addTextLineCover(RasterCover& cover, const Raster& r, const RasterFont& font,
+                      std::u16string_view text, int x, int y, int order);
+// Whether everything inside the rectangle of the raster is painted over by drawing later than
+// that place in the order.
+bool hiddenByLaterDrawing(const RasterCover& cover, const QRectF& area, int order);
+inline bool coversRaster(const RasterCover& cover)
+{
+    return cover.columns > 0 && cover.uncovered == 0;
+}
 
 // Measurements with a font: width and height of a string (a rotated font is measured
 // unrotated, width along the text), the number of leading UTF-16 units that fit in a width,

@@ -4,11 +4,17 @@
 #include "platform/raster_pixels.h"
 #include "platform/raster_shaped_text.h"
 
+#include <QCoreApplication>
 #include <QPainter>
+#include <QPainterPath>
+#include <QRawFont>
 #include <QTransform>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
+#include <mutex>
+#include <unordered_map>
 
 namespace {
 bool isBlank(char16_t c)
@@ -92,26 +98,147 @@ void drawJustified(QPainter& p, QPointF origin, const RasterFont& font, std::u16
     drawRuns(p, origin, shapeUncached(spaced, text, false).runs);
 }
 
+// A face of a raster font as a glyph run uses it (the font's own or a fallback), named
+// without holding its engine: cached engines slow Qt's font cache down for every new font, which
+// a table of thousands of font sizes pays thousands of times.
+struct GlyphFace {
+    QRawFont font;
+    std::uint64_t serial = 0; // of the raster font
+    QString name;
+};
+
+GlyphFace glyphFace(std::uint64_t serial, const QGlyphRun& run)
+{
+    GlyphFace face{run.rawFont(), serial, {}};
+    face.name = face.font.familyName() + u'\n' + face.font.styleName();
+    return face;
+}
+
+struct InkKey {
+    std::uint64_t serial;
+    QString face;
+    quint32 glyph;
+    bool operator==(const InkKey&) const = default;
+};
+
+struct InkKeyHash {
+    std::size_t operator()(const InkKey& k) const noexcept
+    {
+        return qHash(k.face) ^ (k.serial * 0x9E3779B97F4A7C15ull) ^ (std::size_t(k.glyph) << 20);
+    }
+};
+
+struct InkCache {
+    std::mutex mutex;
+    std::unordered_map<InkKey, QRectF, InkKeyHash> boxes;
+    std::unordered_map<InkKey, QPainterPath, InkKeyHash> outlines;
+    bool cleanupRegistered = false;
+};
+
+InkCache& inkCache()
+{
+    static InkCache cache;
+    return cache;
+}
+
+void dropInkBoxes()
+{
+    InkCache& cache = inkCache();
+    std::lock_guard lock(cache.mutex);
+    cache.boxes.clear();
+    cache.outlines.clear();
+    cache.cleanupRegistered = false;
+}
+
+// The ink box of a glyph, kept: Qt loads (and hints) the glyph again for every query, which
+// for the hundreds of letters of a turned line of huge text costs more than drawing them.
+QRectF inkBox(const GlyphFace& face, quint32 glyph)
+{
+    // Far more than the glyphs a table draws in a few dozen fonts.
+    constexpr std::size_t MaxBoxes = 8192;
+    InkCache& cache = inkCache();
+    InkKey key{face.serial, face.name, glyph};
+    {
+        std::lock_guard lock(cache.mutex);
+        if (auto it = cache.boxes.find(key); it != cache.boxes.end())
+            return it->second;
+    }
+    const QRectF box = face.font.boundingRect(glyph);
+    std::lock_guard lock(cache.mutex);
+    if (cache.boxes.size() >= MaxBoxes)
+        cache.boxes.clear();
+    cache.boxes.emplace(std::move(key), box);
+    if (!cache.cleanupRegistered && QCoreApplication::instance()) {
+        qAddPostRoutine(dropInkBoxes);
+        cache.cleanupRegistered = true;
+    }
+    return box;
+}
+
+// The outline of a huge glyph, kept for the cover of the many cells that print it.
+QPainterPath glyphOutline(const GlyphFace& face, quint32 glyph)
+{
+    constexpr std::size_t MaxOutlines = 256;
+    InkCache& cache = inkCache();
+    InkKey key{face.serial, face.name, glyph};
+    {
+        std::lock_guard lock(cache.mutex);
+        if (auto it = cache.outlines.find(key); it != cache.outlines.end())
+            return it->second;
+    }
+    QPainterPath outline = face.font.pathForGlyph(glyph);
+    outline.setFillRule(Qt::WindingFill);
+    std::lock_guard lock(cache.mutex);
+    if (cache.outlines.size() >= MaxOutlines)
+        cache.outlines.clear();
+    cache.outlines.emplace(std::move(key), outline);
+    if (!cache.cleanupRegistered && QCoreApplication::instance()) {
+        qAddPostRoutine(dropInkBoxes);
+        cache.cleanupRegistered = true;
+    }
+    return outline;
+}
+
+// Fills a glyph placed on the raster into a picture of one pixel a tile, with a border of one
+// tile all round so that every tile of the raster has its eight neighbours there.
+void fillCoarsely(QImage& scratch, const RasterCover& cover, const GlyphFace& font, quint32 glyph,
+                  const QTransform& place)
+{
+    if (scratch.width() != cover.columns + 2 || scratch.height() != cover.rows + 2)
+        scratch = QImage(cover.columns + 2, cover.rows + 2, QImage::Format_Grayscale8);
+    scratch.fill(0);
+    QPainter p(&scratch);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::white);
+    p.setTransform(place * QTransform::fromTranslate(CoverTile, CoverTile) *
+                   QTransform::fromScale(1.0 / CoverTile, 1.0 / CoverTile));
+    p.drawPath(glyphOutline(font, glyph));
+}
+
 // The glyphs of runs drawn at origin under a turn that can put ink on a raster of the given
 // size. A turned line of huge letters runs far beyond the canvas; drawing every glyph would
 // fill each one's outline only for the raster to clip it away.
 QList<QGlyphRun> glyphsOnRaster(const QList<QGlyphRun>& runs, const QTransform& turn,
-                                QPointF origin, QSize raster)
+                                QPointF origin, QSize raster, std::uint64_t serial,
+                                const RasterCover* later, int order)
 {
     const QRectF shown(QPointF(0, 0), raster);
     QList<QGlyphRun> result;
     for (const QGlyphRun& run : runs) {
-        const QRawFont font = run.rawFont();
+        const GlyphFace font = glyphFace(serial, run);
         const QList<quint32> glyphs = run.glyphIndexes();
         const QList<QPointF> positions = run.positions();
         QList<quint32> keptGlyphs;
         QList<QPointF> keptPositions;
         for (qsizetype i = 0; i < glyphs.size(); ++i) {
             // The glyph's ink, grown by a pixel for antialiasing.
-            const QRectF ink = font.boundingRect(glyphs[i])
-                                   .translated(origin + positions[i])
-                                   .adjusted(-1, -1, 1, 1);
-            if (turn.mapRect(ink).intersects(shown)) {
+            const QRectF ink =
+                inkBox(font, glyphs[i]).translated(origin + positions[i]).adjusted(-1, -1, 1, 1);
+            const QRectF turned = turn.mapRect(ink);
+            if (!turned.intersects(shown) || (later && hiddenByLaterDrawing(*later, turned, order)))
+                continue;
+            {
                 keptGlyphs.push_back(glyphs[i]);
                 keptPositions.push_back(positions[i]);
             }
@@ -126,6 +253,21 @@ QList<QGlyphRun> glyphsOnRaster(const QList<QGlyphRun>& runs, const QTransform& 
     return result;
 }
 
+// Where printLine puts a line printed at (x, y): the turn of the painter and the origin of the
+// glyph runs under it.
+struct LinePlacement {
+    QTransform turn;
+    QPointF origin;
+};
+
+LinePlacement linePlacement(const RasterFont& font, int x, int y)
+{
+    // GDI turns the text about the top-left corner of its character cell.
+    if (font.rotation != 0)
+        return {QTransform::fromTranslate(x, y).rotate(font.rotation), QPointF(0, font.ascent)};
+    return {QTransform(), QPointF(x, y + font.ascent)};
+}
+
 void drawLineText(Raster& r, const RasterFont& font, std::u16string_view text)
 {
     const auto shaped = shapedText(font, text);
@@ -136,13 +278,11 @@ void drawLineText(Raster& r, const RasterFont& font, std::u16string_view text)
         return;
     QPainter& p = *active;
     p.setPen(QColor::fromRgb(toQRgb(r.textColour)));
-    QPointF origin(r.textX, r.textY + font.ascent);
+    const LinePlacement placement = linePlacement(font, r.textX, r.textY);
+    const QPointF origin = placement.origin;
     const bool turned = font.rotation != 0;
-    if (turned) {
-        // GDI turns the text about the top-left corner of its character cell.
-        p.setTransform(QTransform::fromTranslate(r.textX, r.textY).rotate(font.rotation));
-        origin = QPointF(0, font.ascent);
-    }
+    if (turned)
+        p.setTransform(placement.turn);
     if (turned && (font.qtFont.underline() || font.qtFont.strikeOut())) {
         // Glyph runs lose their underline and strikeout under a rotation; Qt's own text
         // drawing keeps them. Turned text is one unjustified line, so nothing else differs.
@@ -155,7 +295,8 @@ void drawLineText(Raster& r, const RasterFont& font, std::u16string_view text)
                          std::find_if(text.begin(), text.end(), isBlank) != text.end();
     if (turned && !justify) {
         drawRuns(p, origin,
-                 glyphsOnRaster(shaped->runs, p.worldTransform(), origin, r.image.size()));
+                 glyphsOnRaster(shaped->runs, p.worldTransform(), origin, r.image.size(),
+                                font.serial, r.laterCover, r.paintOrder));
         p.resetTransform();
         return;
     }
@@ -228,6 +369,91 @@ void printLine(Raster& r, std::u16string_view text)
     r.textY += lineHeight(font);
     r.justifyExtra = 0;
     r.justifyBlanks = 0;
+}
+
+RasterCover startRasterCover(const Raster& r)
+{
+    RasterCover cover;
+    cover.columns = (r.image.width() + CoverTile - 1) / CoverTile;
+    cover.rows = (r.image.height() + CoverTile - 1) / CoverTile;
+    cover.coveredBy.assign(std::size_t(cover.columns) * std::size_t(cover.rows), -1);
+    cover.uncovered = cover.columns * cover.rows;
+    return cover;
+}
+
+void addTextLineCover(RasterCover& cover, const Raster& r, const RasterFont& font,
+                      std::u16string_view text, int x, int y, int order)
+{
+    if (text.empty() || cover.uncovered == 0 || r.image.isNull())
+        return;
+    // Turned decorated text is drawn by Qt's own text drawing, which lays it out again.
+    if (font.rotation != 0 && (font.qtFont.underline() || font.qtFont.strikeOut()))
+        return;
+    const LinePlacement placement = linePlacement(font, x, y);
+    const QRectF shown(QPointF(0, 0), r.image.size());
+    const auto shaped = shapedText(font, text);
+    for (const QGlyphRun& run : shaped->runs) {
+        const GlyphFace raw = glyphFace(font.serial, run);
+        const QList<quint32> glyphs = run.glyphIndexes();
+        const QList<QPointF> positions = run.positions();
+        for (qsizetype i = 0; i < glyphs.size(); ++i) {
+            const QTransform place =
+                QTransform::fromTranslate(placement.origin.x() + positions[i].x(),
+                                          placement.origin.y() + positions[i].y()) *
+                placement.turn;
+            const QRectF ink = place.mapRect(inkBox(raw, glyphs[i]));
+            // A glyph smaller than three tiles each way cannot cover one wholly, as below.
+            if (!ink.intersects(shown) || ink.width() < 3 * CoverTile ||
+                ink.height() < 3 * CoverTile)
+                continue;
+            fillCoarsely(cover.scratch, cover, raw, glyphs[i], place);
+            // A tile is wholly inside the glyph when the coarse fill covers it and its eight
+            // neighbours fully: the drawing fills the same outline, and what its flattening
+            // and rounding move an edge by is far less than the tile of margin on every side.
+            for (int row = 0; row < cover.rows; ++row) {
+                const uchar* above = cover.scratch.constScanLine(row);
+                const uchar* here = cover.scratch.constScanLine(row + 1);
+                const uchar* below = cover.scratch.constScanLine(row + 2);
+                int* tiles = cover.coveredBy.data() + std::size_t(row) * std::size_t(cover.columns);
+                for (int column = 0; column < cover.columns; ++column) {
+                    if (tiles[column] >= 0)
+                        continue;
+                    bool whole = true;
+                    for (int dx = 0; dx < 3 && whole; ++dx)
+                        whole = above[column + dx] == 255 && here[column + dx] == 255 &&
+                                below[column + dx] == 255;
+                    if (whole) {
+                        tiles[column] = order;
+                        --cover.uncovered;
+                    }
+                }
+            }
+            if (cover.uncovered == 0)
+                return;
+        }
+    }
+}
+
+bool hiddenByLaterDrawing(const RasterCover& cover, const QRectF& area, int order)
+{
+    if (cover.columns <= 0)
+        return false;
+    const int width = cover.columns * CoverTile;
+    const int height = cover.rows * CoverTile;
+    const QRectF shown = area & QRectF(0, 0, width, height);
+    if (shown.isEmpty())
+        return true;
+    const int left = std::clamp(int(std::floor(shown.left())) / CoverTile, 0, cover.columns - 1);
+    const int right = std::clamp(int(std::ceil(shown.right())) / CoverTile, 0, cover.columns - 1);
+    const int top = std::clamp(int(std::floor(shown.top())) / CoverTile, 0, cover.rows - 1);
+    const int bottom = std::clamp(int(std::ceil(shown.bottom())) / CoverTile, 0, cover.rows - 1);
+    for (int row = top; row <= bottom; ++row) {
+        const int* tiles = cover.coveredBy.data() + std::size_t(row) * std::size_t(cover.columns);
+        for (int column = left; column <= right; ++column)
+            if (tiles[column] <= order)
+                return false;
+    }
+    return true;
 }
 
 TextSize measureText(const RasterFont& font, std::u16string_view text)

@@ -10,6 +10,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <optional>
 
 int RasterTextMeasure::width(std::u16string_view text) const
 {
@@ -222,4 +223,33 @@ void drawCellText(Raster& target, std::u16string_view text, int alignment, int x
         prepared = prepare(text, entry->plan, *font, x & 1);
     drawPrepared(target, text, entry->plan, *prepared, *font, textColour, x, y);
     finishPosition(target, entry->plan, x, y);
+}
+
+void addCellTextCover(RasterCover& cover, const Raster& target, std::u16string_view text,
+                      int alignment, int x, int y, int w, int h, const RasterFont& font,
+                      CellTextCache* cache, int order)
+{
+    if (text.empty() || outOfReach(target, font, alignment, x, y, w))
+        return;
+    std::optional<CellTextPlan> uncached;
+    const CellTextPlan* plan = nullptr;
+    if (cache) {
+        const CellTextKey key{font.serial, alignment, w, h, text};
+        CachedCellText* entry = cache->find(key);
+        if (!entry)
+            entry =
+                &cache->insert(key, planCellText(text, alignment, w, h, RasterTextMeasure(font)));
+        plan = &entry->plan;
+    } else {
+        uncached = planCellText(text, alignment, w, h, RasterTextMeasure(font));
+        plan = &*uncached;
+    }
+    for (const PlannedLine& line : plan->lines) {
+        const PrintOp op = placeLine(*plan, line, x, y);
+        const std::u16string_view lineText = text.substr(op.begin, op.length);
+        const bool justified = op.justifyBlanks > 0 && op.justifyExtra != 0 &&
+                               lineText.find(Blank) != std::u16string_view::npos;
+        if (!justified && mayShow(target, font, op.x, op.y, op.y))
+            addTextLineCover(cover, target, font, lineText, op.x, op.y, order);
+    }
 }

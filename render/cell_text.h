@@ -8,6 +8,7 @@
 #include <string_view>
 
 struct Raster;
+struct RasterCover;
 struct RasterFont;
 
 // Measures with a raster font exactly as printed lines are laid out.
@@ -30,3 +31,9 @@ class RasterTextMeasure : public TextMeasure {
 void drawCellText(Raster& target, std::u16string_view text, int alignment, int x, int y, int w,
                   int h, const std::shared_ptr<const RasterFont>& font, Colour textColour,
                   CellTextCache* cache = nullptr);
+
+// Adds to the cover what drawing that cell text (as drawCellText draws it) paints wholly in the
+// text colour.
+void addCellTextCover(RasterCover& cover, const Raster& target, std::u16string_view text,
+                      int alignment, int x, int y, int w, int h, const RasterFont& font,
+                      CellTextCache* cache, int order);

@@ -4,6 +4,7 @@
 #include "document/table_grid.h"
 #include "document/text_encoding.h"
 #include "platform/raster.h"
+#include "platform/raster_font.h"
 #include "render/cell_font.h"
 #include "render/cell_text.h"
 #include "render/cell_text_cache.h"
@@ -14,6 +15,8 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <cstdlib>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -140,6 +143,58 @@ std::u16string trimBlanks(const std::string& s)
     return utf8ToUtf16(s.substr(first, last - first + 1));
 }
 
+std::shared_ptr<const RasterFont> cellFont(const CellRecord& cell, const PainterState& state)
+{
+    // Font names are nearly always plain ASCII: those are used in place, without a copy,
+    // since this runs for every table cell of every repaint.
+    const std::string_view faceBytes = textFieldBytes(cell.fontName);
+    const bool ascii = std::all_of(faceBytes.begin(), faceBytes.end(),
+                                   [](char ch) { return static_cast<unsigned char>(ch) < 0x80; });
+    const std::string convertedFace = ascii ? std::string() : readText(cell.fontName);
+    return makeCellFont(ascii ? faceBytes : std::string_view(convertedFace), cell.fontSize,
+                        cellStyleBits(cell), cell.alignment, state.charsetCode);
+}
+
+std::u16string numberText(const CellRecord& cell)
+{
+    return trimBlanks(formatNumber(leadingNumber(cellTextView(cell)), cell.numberFormat));
+}
+
+// The area a table cell's text is drawn into.
+struct CellTextArea {
+    int x, y, w, h;
+};
+
+CellTextArea cellTextArea(const CellBox& box, int thickness)
+{
+    return {box.x1 + thickness, box.y1 + thickness, box.width - thickness, box.height - thickness};
+}
+
+// Whether a table cell's letters could paint whole tiles of the target. Only letters far larger
+// than usual can: the cell's own size rules the others out before any font is made.
+bool mayCoverTiles(const Raster& target, const CellRecord& cell)
+{
+    constexpr double PixelsPerPoint = CanvasDpi / 72.0;
+    const int side = std::min(rasterWidth(target), rasterHeight(target));
+    return std::abs(cell.fontSize) * PixelsPerPoint * 4 >= side && cell.text[0] != u'\0';
+}
+
+// Adds what a table cell's text paints wholly in its font to the cover.
+void addTextCover(RasterCover& cover, const Raster& target, const CellRecord& cell,
+                  const std::shared_ptr<const RasterFont>& font, const CellBox& box, int thickness,
+                  int order, PainterState& state)
+{
+    if (!font)
+        return;
+    const CellTextArea area = cellTextArea(box, thickness);
+    if (cell.numericText == 1)
+        addCellTextCover(cover, target, numberText(cell), cell.alignment, area.x, area.y, area.w,
+                         area.h, *font, state.textCache.get(), order);
+    else
+        addCellTextCover(cover, target, cellTextView(cell), cell.alignment, area.x, area.y, area.w,
+                         area.h, *font, state.textCache.get(), order);
+}
+
 void drawTableCellContent(Raster& target, const TableGrid& grid, const CellRecord& cell,
                           const CellBox& box, Colour lineColour, const PictureCover& cover,
                           int order, PainterState& state, MessageService& messages)
@@ -167,25 +222,14 @@ void drawTableCellContent(Raster& target, const TableGrid& grid, const CellRecor
         }
     }
 
-    // Font names are nearly always plain ASCII: those are used in place, without a copy,
-    // since this runs for every table cell of every repaint.
-    const std::string_view faceBytes = textFieldBytes(cell.fontName);
-    const bool ascii = std::all_of(faceBytes.begin(), faceBytes.end(),
-                                   [](char ch) { return static_cast<unsigned char>(ch) < 0x80; });
-    const std::string convertedFace = ascii ? std::string() : readText(cell.fontName);
-    const auto font =
-        makeCellFont(ascii ? faceBytes : std::string_view(convertedFace), cell.fontSize,
-                     cellStyleBits(cell), cell.alignment, state.charsetCode);
+    const auto font = cellFont(cell, state);
+    const CellTextArea area = cellTextArea(box, thickness);
     if (cell.numericText == 1) {
-        const std::u16string number =
-            trimBlanks(formatNumber(leadingNumber(cellTextView(cell)), cell.numberFormat));
-        drawCellText(target, number, cell.alignment, x1 + thickness, y1 + thickness,
-                     width - thickness, height - thickness, font, cell.textColour,
-                     state.textCache.get());
+        drawCellText(target, numberText(cell), cell.alignment, area.x, area.y, area.w, area.h, font,
+                     cell.textColour, state.textCache.get());
     } else {
-        drawCellText(target, cellTextView(cell), cell.alignment, x1 + thickness, y1 + thickness,
-                     width - thickness, height - thickness, font, cell.textColour,
-                     state.textCache.get());
+        drawCellText(target, cellTextView(cell), cell.alignment, area.x, area.y, area.w, area.h,
+                     font, cell.textColour, state.textCache.get());
     }
 
     if (cell.icon[0] == '\0')
@@ -239,17 +283,26 @@ bool linesCoverRaster(const Raster& target, const CellRecord& cell, const CellPl
                                                      coordinate(cell.horzLineY2, p.dy, p.extraY)));
 }
 
-// The last cell (in painting order) of which something opaque covers the whole target, with
-// the pen the paint uses; cells painted before it cannot show. A pen of thousands of pixels
-// makes every outline and line cover the canvas, and painting each of them in turn would
-// cost a whole canvas per cell for nothing. 0 when no cell covers the target.
+// The last cell (in painting order) from which on opaque drawing covers the whole target: the
+// outline or a line of one cell with the pen the paint uses, or the huge letters of that cell
+// and the cells after it together; cells painted before it cannot show. A pen of thousands of
+// pixels makes every outline and line cover the canvas, letters of thousands of pixels fill
+// most of it, and painting each cell in turn would cost a whole canvas per cell for nothing.
+// 0 when nothing covers the target. The cover holds what the letters of the cells from there on
+// paint wholly.
 int firstShownCell(const Raster& target, const TableGrid& grid, const CellSpans& spans, int rows,
-                   int columns, int offsetX, int offsetY, bool exportMode)
+                   int columns, int offsetX, int offsetY, PainterState& state, RasterCover& cover)
 {
+    const bool exportMode = state.exportMode;
     // Only a pen wider than the target can cover it.
-    if (grid.lineThickness < std::min(rasterWidth(target), rasterHeight(target)))
-        return 0;
+    const bool widePen = grid.lineThickness >= std::min(rasterWidth(target), rasterHeight(target));
     const int s = grid.separation;
+    cover = startRasterCover(target);
+    // Making a font is costly (a table of thousands of sizes spends its paint on it), and the
+    // paint makes each again: the cover looks at the cells of a few fonts only.
+    constexpr int MaxCoverFonts = 8;
+    int coverFonts = 0;
+    const RasterFont* lastFont = nullptr;
     for (int r = rows - 1; r >= 0; --r) {
         for (int c = columns - 1; c >= 0; --c) {
             const CellRecord& cell = grid.at(r, c);
@@ -260,9 +313,23 @@ int firstShownCell(const Raster& target, const TableGrid& grid, const CellSpans&
             const CellBox b = cellBox(cell, p);
             const bool free = cell.selected == 0 && cell.inTable != 1;
             const bool boxDrawn = !(free && exportMode);
-            if ((boxDrawn && boxOutlineCoversRaster(target, b.x1, b.y1, b.x2, b.y2)) ||
-                ((cell.selected != 0 || cell.inTable != 1) && linesCoverRaster(target, cell, p)))
+            if (widePen &&
+                ((boxDrawn && boxOutlineCoversRaster(target, b.x1, b.y1, b.x2, b.y2)) ||
+                 ((cell.selected != 0 || cell.inTable != 1) && linesCoverRaster(target, cell, p))))
                 return r * columns + c;
+            if (coverFonts <= MaxCoverFonts && drawsTableContent(cell) &&
+                mayCoverTiles(target, cell)) {
+                const auto font = cellFont(cell, state);
+                if (font.get() != lastFont) {
+                    lastFont = font.get();
+                    ++coverFonts;
+                }
+                if (coverFonts <= MaxCoverFonts)
+                    addTextCover(cover, target, cell, font, b, grid.lineThickness, r * columns + c,
+                                 state);
+                if (coversRaster(cover))
+                    return r * columns + c;
+            }
         }
     }
     return 0;
@@ -281,8 +348,13 @@ void paintTable(Raster& target, const TableGrid& grid, int columns, int rows, in
     const int s = grid.separation;
     setPen(target, thickness, PenStyle::Solid);
     startPicturePaint(state.pictures);
+    RasterCover textCover;
     const int firstShown =
-        firstShownCell(target, grid, spans, rows, columns, offsetX, offsetY, state.exportMode);
+        firstShownCell(target, grid, spans, rows, columns, offsetX, offsetY, state, textCover);
+    // Turned letters of a cell leave out glyphs that only land where later cells' letters
+    // paint over.
+    const bool laterTextCovers = textCover.uncovered < textCover.columns * textCover.rows;
+    target.laterCover = laterTextCovers ? &textCover : nullptr;
     const PictureCover cover = coverOfPictures(target, grid, spans, rows, columns, offsetX, offsetY,
                                                firstShown, state, messages);
 
@@ -307,9 +379,11 @@ void paintTable(Raster& target, const TableGrid& grid, int columns, int rows, in
             } else if (cell.marked != 0) {
                 drawBox(target, x1, y1, x2, y2, lineColour, BoxFill::Solid, DarkBlue);
             } else {
+                target.paintOrder = r * columns + c;
                 drawTableCellContent(target, grid, cell, box, lineColour, cover, r * columns + c,
                                      state, messages);
             }
         }
     }
+    target.laterCover = nullptr;
 }

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstddef>
+
 #include <string>
 
 namespace {
@@ -74,3 +77,59 @@ TEST(RasterCover, a_dotted_pen_never_covers)
 }
 
 } // namespace
+
+struct TextCoverCase {
+    int pixels;
+    int escapement;
+    const char16_t* text;
+};
+
+// Huge letters printed at many places over a 64 x 48 raster: every tile the cover claims is
+// painted wholly in the text colour, whatever lay below; and the letters are large enough that
+// some places claim tiles and some the whole raster.
+TEST(RasterCover, tiles_claimed_by_huge_letters_are_painted_wholly_in_the_text_colour)
+{
+    const TextCoverCase cases[] = {
+        {1200, 0, u"lW"},    {1500, -900, u"ab"}, {2000, 900, u"Mo"},
+        {2000, 1800, u"Hl"}, {2500, -450, u"l"},
+    };
+    for (const TextCoverCase& c : cases) {
+        FontRequest request;
+        request.face = "DejaVu Sans";
+        request.height = -c.pixels;
+        request.escapement = c.escapement;
+        request.orientation = c.escapement;
+        const auto font = createFont(request);
+        int claimedTiles = 0;
+        int wholeRasters = 0;
+        for (int y = -2 * c.pixels; y <= 2 * c.pixels; y += c.pixels / 10) {
+            for (int x = -2 * c.pixels; x <= 2 * c.pixels; x += c.pixels / 10) {
+                Raster r = createRaster(64, 48);
+                clearRaster(r, Before);
+                RasterCover cover = startRasterCover(r);
+                addTextLineCover(cover, r, *font, c.text, x, y, 0);
+                selectFont(r, font);
+                setTextColour(r, Pen);
+                setTextPosition(r, x, y);
+                printLine(r, c.text);
+                for (int ty = 0; ty < cover.rows; ++ty)
+                    for (int tx = 0; tx < cover.columns; ++tx) {
+                        if (cover.coveredBy[std::size_t(ty * cover.columns + tx)] < 0)
+                            continue;
+                        ++claimedTiles;
+                        for (int py = ty * CoverTile; py < std::min(48, (ty + 1) * CoverTile); ++py)
+                            for (int px = tx * CoverTile; px < std::min(64, (tx + 1) * CoverTile);
+                                 ++px)
+                                ASSERT_EQ(pixelAt(r, px, py), Pen)
+                                    << c.pixels << " " << c.escapement << " at " << x << "," << y;
+                    }
+                if (coversRaster(cover)) {
+                    ++wholeRasters;
+                    EXPECT_TRUE(everyPixelIs(r, Pen));
+                }
+            }
+        }
+        EXPECT_GT(claimedTiles, 0) << c.pixels << " " << c.escapement;
+        EXPECT_GT(wholeRasters, 0) << c.pixels << " " << c.escapement;
+    }
+}

@@ -1,9 +1,12 @@
 #include "document/cell_record.h"
+#include "document/table_grid.h"
 #include "platform/raster.h"
 #include "platform/raster_font.h"
 #include "render/cell_font.h"
 #include "render/cell_text.h"
 #include "render/cell_text_cache.h"
+#include "render/table_painter.h"
+#include "tests/support/recording_messages.h"
 
 #include <QImage>
 
@@ -74,6 +77,63 @@ TEST(CellTextReach, turned_text_beyond_the_raster_draws_what_a_larger_raster_sho
         QImage blank(small.size(), small.format());
         blank.fill(Qt::white);
         EXPECT_NE(small, blank) << pixelSize;
+    }
+}
+
+} // namespace
+
+namespace {
+
+// A row of table cells, each with huge letters of its own colour over the raster.
+TableGrid hugeLetterCells(int alignment, int fontSize)
+{
+    TableGrid grid;
+    grid.rows = 1;
+    grid.columns = 12;
+    grid.lineThickness = 1;
+    for (int c = 0; c < grid.columns; ++c) {
+        CellRecord& cell = grid.at(0, c);
+        cell.inTable = 1;
+        cell.backColour = NoFillColour;
+        cell.left = -900 + c * 173;
+        cell.top = -700 + c * 97;
+        cell.right = cell.left + 40;
+        cell.bottom = cell.top + 30;
+        cell.alignment = std::int16_t(alignment);
+        cell.fontSize = std::int16_t(fontSize);
+        cell.textColour = Colour(0x102030 * (c + 1) & 0xFFFFFF);
+        assignText(cell.fontName, "DejaVu Sans");
+        assignCellText(cell, c % 2 ? u"lWa" : u"Hm");
+    }
+    return grid;
+}
+
+// Cells whose huge letters are hidden by later cells' letters are left out, in whole or glyph
+// by glyph: the painting is the same as painting each cell on its own, one after the other.
+TEST(CellTextReach, cells_hidden_by_later_huge_letters_paint_as_every_cell_in_turn)
+{
+    for (int alignment : {AlignVerticalCentred, AlignVerticalTop, AlignLeft}) {
+        for (int fontSize : {900, 1500}) {
+            const TableGrid grid = hugeLetterCells(alignment, fontSize);
+            RecordingMessages messages;
+            PainterState together;
+            together.exportMode = true;
+            Raster all = createRaster(64, 48);
+            clearRaster(all, White);
+            paintTable(all, grid, grid.columns, grid.rows, 0, 0, Silver, together, messages);
+
+            Raster inTurn = createRaster(64, 48);
+            clearRaster(inTurn, White);
+            for (int c = 0; c < grid.columns; ++c) {
+                TableGrid one = grid;
+                for (int other = 0; other < grid.columns; ++other)
+                    one.at(0, other).inTable = other == c ? 1 : 0;
+                PainterState alone;
+                alone.exportMode = true;
+                paintTable(inTurn, one, one.columns, one.rows, 0, 0, Silver, alone, messages);
+            }
+            EXPECT_EQ(rasterImage(all), rasterImage(inTurn)) << alignment << " " << fontSize;
+        }
     }
 }
 
