@@ -547,3 +547,16 @@ TEST_F(Canvas, the_text_dialog_opened_from_a_cell_writes_what_is_accepted_into_t
     EXPECT_TRUE(state.modified);
     EXPECT_NE(before, rasterImage(state.view.screenBuffer)) << "the canvas shows the text";
 }
+
+// A character set steers the cell fonts: choosing one reaches the painter and repaints at
+// once, so the table bitmap the scroll steps show is never older than the choice.
+TEST_F(Canvas, a_character_set_choice_reaches_the_painter_and_repaints_the_table)
+{
+    start();
+    run(3302);
+    const int before = refreshes;
+    run(1095); // Greek
+    EXPECT_EQ(state.painter.charsetCode, 161);
+    EXPECT_EQ(state.settings.charsetCode, 161);
+    EXPECT_GT(refreshes, before);
+}
