@@ -1,6 +1,7 @@
 #include "app/command_table.h"
 #include "app/editor_state.h"
 #include "app/main_window.h"
+#include "bench/silent_messages.h"
 #include "document/cell_record.h"
 #include "platform/message_service.h"
 #include "ui/canvas_widget.h"
@@ -17,19 +18,6 @@
 #include <string>
 
 namespace {
-
-class SilentMessages : public MessageService {
-  public:
-    MessageAnswer showMessage(const std::string&, const std::string&, MessageButtons) override
-    {
-        return MessageAnswer::Ok;
-    }
-    std::string chooseFile(const FileDialogRequest&) override { return {}; }
-    std::optional<Colour> chooseColour(Colour, std::array<Colour, 16>&) override
-    {
-        return std::nullopt;
-    }
-};
 
 // The shown editor with the Horizontal 16 pixels table, text in every cell (the table of
 // repaint/h16_text, to compare with it), painted once.

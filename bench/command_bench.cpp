@@ -1,6 +1,7 @@
 #include "app/command_table.h"
 #include "app/editor_state.h"
 #include "app/main_window.h"
+#include "bench/silent_messages.h"
 #include "document/cell_record.h"
 #include "platform/message_service.h"
 #include "ui/canvas_widget.h"
@@ -12,19 +13,6 @@
 #include <string>
 
 namespace {
-
-class SilentMessages : public MessageService {
-  public:
-    MessageAnswer showMessage(const std::string&, const std::string&, MessageButtons) override
-    {
-        return MessageAnswer::Ok;
-    }
-    std::string chooseFile(const FileDialogRequest&) override { return {}; }
-    std::optional<Colour> chooseColour(Colour, std::array<Colour, 16>&) override
-    {
-        return std::nullopt;
-    }
-};
 
 // A command that changes cells, from its dispatch until the canvas has painted the new
 // picture, on the Horizontal 16 pixels table with text in every cell (the table of

@@ -1,3 +1,4 @@
+#include "bench/silent_messages.h"
 #include "document/cell_record.h"
 #include "document/text_props_state.h"
 #include "platform/message_service.h"
@@ -12,26 +13,13 @@
 
 namespace {
 
-class NoMessages : public MessageService {
-  public:
-    MessageAnswer showMessage(const std::string&, const std::string&, MessageButtons) override
-    {
-        return MessageAnswer::Ok;
-    }
-    std::string chooseFile(const FileDialogRequest&) override { return {}; }
-    std::optional<Colour> chooseColour(Colour, std::array<Colour, 16>&) override
-    {
-        return std::nullopt;
-    }
-};
-
 // From the click on a cell to the dialog on screen with its font list filled: the cell is
 // loaded into the state, the dialog built and shown, and its first paint done.
 void openOnCell(const CellRecord& cell)
 {
     TextPropsState state;
     std::array<Colour, 16> customColours{};
-    NoMessages messages;
+    SilentMessages messages;
     const Colour capturedColour = Black;
     loadTextProps(cell, state);
     TextPropsDialog dialog(state, customColours, capturedColour, messages);

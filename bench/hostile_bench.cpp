@@ -1,4 +1,5 @@
 #include "bench/hostile_tables.h"
+#include "bench/silent_messages.h"
 #include "platform/message_service.h"
 #include "platform/picture_codec.h"
 #include "platform/raster.h"
@@ -15,19 +16,6 @@
 #include <unistd.h>
 
 namespace {
-
-class SilentMessages : public MessageService {
-  public:
-    MessageAnswer showMessage(const std::string&, const std::string&, MessageButtons) override
-    {
-        return MessageAnswer::Ok;
-    }
-    std::string chooseFile(const FileDialogRequest&) override { return {}; }
-    std::optional<Colour> chooseColour(Colour, std::array<Colour, 16>&) override
-    {
-        return std::nullopt;
-    }
-};
 
 // The pictures are written once per run, into a folder of their own that goes with the run.
 struct PictureFolder {

@@ -1,4 +1,5 @@
 #include "bench/largest_table.h"
+#include "bench/silent_messages.h"
 #include "document/table_grid.h"
 #include "document/table_template.h"
 #include "document/undo_store.h"
@@ -22,19 +23,6 @@
 namespace {
 
 // Answers nothing; no benchmark table shows a message.
-class SilentMessages : public MessageService {
-  public:
-    MessageAnswer showMessage(const std::string&, const std::string&, MessageButtons) override
-    {
-        return MessageAnswer::Ok;
-    }
-    std::string chooseFile(const FileDialogRequest&) override { return {}; }
-    std::optional<Colour> chooseColour(Colour, std::array<Colour, 16>&) override
-    {
-        return std::nullopt;
-    }
-};
-
 struct Fixture {
     std::unique_ptr<TableGrid> grid = std::make_unique<TableGrid>();
     UndoStore undo;
