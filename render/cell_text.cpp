@@ -92,6 +92,15 @@ void finishPosition(Raster& target, const CellTextPlan& plan, int x, int y)
         setTextPosition(target, x, y + LineTableSize * plan.lineHeight);
 }
 
+bool anyLineMayShow(const Raster& target, const CellTextPlan& plan, const RasterFont& font, int x,
+                    int y)
+{
+    return std::any_of(plan.lines.begin(), plan.lines.end(), [&](const PlannedLine& line) {
+        const PrintOp op = placeLine(plan, line, x, y);
+        return mayShow(target, font, op.x, op.y, op.y);
+    });
+}
+
 void printPlan(Raster& target, std::u16string_view text, const CellTextPlan& plan,
                const RasterFont& font, int x, int y)
 {
@@ -218,6 +227,12 @@ void drawCellText(Raster& target, std::u16string_view text, int alignment, int x
         entry = &cache->insert(key, planCellText(text, alignment, w, h, RasterTextMeasure(*font)));
     if (entry->plan.lines.empty())
         return;
+    if (!anyLineMayShow(target, entry->plan, *font, x, y)) {
+        // Nothing to prepare: a word too wide for its cell goes down to the last of the
+        // hundred lines, far below the canvas.
+        finishPosition(target, entry->plan, x, y);
+        return;
+    }
     auto& prepared = entry->prepared[std::size_t(x & 1)];
     if (!prepared)
         prepared = prepare(text, entry->plan, *font, x & 1);

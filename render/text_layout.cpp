@@ -3,6 +3,7 @@
 #include "document/cell_record.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <tuple>
 
 namespace {
@@ -12,12 +13,42 @@ std::u16string_view lineText(std::u16string_view text, TextLine line)
     return text.substr(static_cast<std::size_t>(line.begin), static_cast<std::size_t>(line.length));
 }
 
+bool isHighSurrogate(char16_t c)
+{
+    return c >= 0xD800 && c <= 0xDBFF;
+}
+
+bool isLowSurrogate(char16_t c)
+{
+    return c >= 0xDC00 && c <= 0xDFFF;
+}
+
+// Whether the line's first character alone is wider than the area and no blank follows it.
+// Then at most that character could count as fitting (a longer start is wider still), and
+// with no blank after it to break at the split comes out as when nothing fits: the line moves
+// down whole. Told from that one character, without shaping the rest of the line: huge
+// letters never fit a cell, and shaping a line of mixed scripts loads a fallback face for
+// every size of letter in the table.
+bool firstCharacterOverflows(std::u16string_view s, int w, const TextMeasure& measure)
+{
+    // Only where a character can be wider than the area; elsewhere the fit decides at once.
+    if (s.empty() || std::int64_t{measure.lineHeight()} * 4 <= w)
+        return false;
+    const std::size_t first =
+        s.size() > 1 && isHighSurrogate(s[0]) && isLowSurrogate(s[1]) ? 2 : 1;
+    if (s.size() > first && s[first] == Blank)
+        return false;
+    return measure.width(s.substr(0, first)) > w;
+}
+
 // Splits a line where the fit rule says: after the last blank among the characters that fit
 // (or the blank just after them), never inside a word. The blank starts the rest.
 std::pair<TextLine, TextLine> splitToFit(std::u16string_view text, TextLine line, int w,
                                          const TextMeasure& measure)
 {
     const std::u16string_view s = lineText(text, line);
+    if (firstCharacterOverflows(s, w, measure))
+        return {TextLine{line.begin, 0}, line};
     const int n = measure.fitCount(s, w);
     if (n >= line.length)
         return {line, TextLine{line.begin + line.length, 0}};
@@ -114,7 +145,9 @@ CellTextPlan planCellText(std::u16string_view text, int alignment, int w, int h,
     const LineTable lines = breakCellText(text, w, measure);
     std::array<int, LineTableSize> widths{};
     int maxWidth = 0;
-    for (int k = 0; k < LineTableSize; ++k) {
+    // Left-aligned lines start at the left edge whatever their width; measuring them would
+    // shape lines that often lie far below the canvas.
+    for (int k = 0; k < LineTableSize && alignment != AlignLeft; ++k) {
         if (lines[k].length == 0)
             continue;
         widths[k] = measure.width(lineText(text, lines[k]));

@@ -54,6 +54,31 @@ TEST(CellTextReach, text_that_cannot_reach_the_raster_is_not_laid_out)
     }
 }
 
+// A word too wide for its cell goes down to the last of the hundred lines; where that lies
+// below the raster the plan is kept, but no glyphs are prepared for it.
+TEST(CellTextReach, lines_pushed_below_the_raster_are_planned_but_not_prepared)
+{
+    const auto font = makeCellFont("DejaVu Sans", 9, 0, AlignLeft, 0);
+    struct Case {
+        const char* name;
+        const char16_t* text;
+        bool prepared;
+    };
+    const Case cases[] = {
+        {"fits_on_the_first_line", u"ab", true},
+        {"too_wide_for_the_cell", u"abcdefghijklmnop", false},
+    };
+    for (const Case& c : cases) {
+        Raster r = createRaster(100, 80);
+        CellTextCache cache;
+        drawCellText(r, c.text, AlignLeft, 10, 10, 40, 30, font, Black, &cache);
+        const CachedCellText* entry =
+            cache.find(CellTextKey{font->serial, AlignLeft, 40, 30, c.text});
+        ASSERT_NE(entry, nullptr) << c.name;
+        EXPECT_EQ(entry->prepared[0].has_value(), c.prepared) << c.name;
+    }
+}
+
 QImage turnedText(int rasterSize, int shift, int pixelSize)
 {
     const auto font = createFont(

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <string>
 #include <vector>
@@ -109,6 +110,66 @@ TEST(TextLayout, a_word_wider_than_the_area_moves_the_text_to_the_last_line)
     // The lines before the long word stay where they are.
     EXPECT_EQ(layout(u"ab cdefghijkl mn", AlignLeft, 0, 0, 50, 40),
               (Lines{{u"ab", 0, 0}, {u"cdefghijkl mn", 0, last}}));
+}
+
+// Records every text measured: measuring a line shapes it, and shaping a line of mixed
+// scripts in huge letters loads a fallback face for each size.
+class RecordingMeasure : public FixedMeasure {
+  public:
+    mutable std::vector<std::u16string> measured;
+
+    int width(std::u16string_view text) const override
+    {
+        measured.emplace_back(text);
+        return FixedMeasure::width(text);
+    }
+    int fitCount(std::u16string_view text, int maxWidth) const override
+    {
+        measured.emplace_back(text);
+        return FixedMeasure::fitCount(text, maxWidth);
+    }
+};
+
+TEST(TextLayout, a_first_character_wider_than_the_area_is_all_that_is_measured)
+{
+    struct Case {
+        const char* name;
+        std::u16string text;
+        int w;
+        LineTable expected;
+    };
+    LineTable pushedDown{};
+    pushedDown[LineTableSize - 1] = TextLine{0, 4};
+    const Case cases[] = {
+        // "W" is 30 pixels: nothing fits and the line moves down whole, measured by its "W".
+        {"no_blank_after_it", u"Wabc", 20, pushedDown},
+        // With a blank after the "W" the fit rule decides, measuring the whole line; the "W"
+        // does not fit there either.
+        {"blank_after_it", u"W ab", 20, pushedDown},
+    };
+    for (const Case& c : cases) {
+        const RecordingMeasure measure;
+        const LineTable lines = breakCellText(c.text, c.w, measure);
+        for (int k = 0; k < LineTableSize; ++k)
+            EXPECT_TRUE(lines[std::size_t(k)].begin == c.expected[std::size_t(k)].begin &&
+                        lines[std::size_t(k)].length == c.expected[std::size_t(k)].length)
+                << c.name << " line " << k;
+        const bool wholeMeasured = std::find(measure.measured.begin(), measure.measured.end(),
+                                             c.text) != measure.measured.end();
+        EXPECT_EQ(wholeMeasured, c.text[1] == u' ') << c.name;
+    }
+}
+
+TEST(TextLayout, left_aligned_lines_are_not_measured_for_their_width)
+{
+    for (const int alignment : {AlignLeft, AlignRight, AlignCentred, AlignJustified}) {
+        const RecordingMeasure measure;
+        planCellText(u"aaa bb", alignment, 40, 40, measure);
+        const bool linesMeasured =
+            std::find(measure.measured.begin(), measure.measured.end(), u"aaa") !=
+            measure.measured.end();
+        EXPECT_EQ(linesMeasured, alignment != AlignLeft) << alignment;
+    }
 }
 
 TEST(TextLayout, a_blank_just_after_the_fitting_characters_is_a_break_point)
