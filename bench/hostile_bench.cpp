@@ -39,24 +39,52 @@ const std::vector<HostileTable>& tables()
     return made;
 }
 
-// What the editor does at every scroll step once a hostile table is open: a repaint after
-// the first paint.
+const HostileTable* findTable(const std::string& name)
+{
+    for (const HostileTable& table : tables())
+        if (table.name == name)
+            return &table;
+    return nullptr;
+}
+
+// A full repaint after the first paint: what the editor does after every change to the table.
 void repaintHostile(benchmark::State& state, std::string name)
 {
-    for (const HostileTable& table : tables()) {
-        if (table.name != name)
-            continue;
-        TableView view = makeTableView();
-        PainterState painter;
-        SilentMessages messages;
-        repaintTable(view, table.grid, painter, messages);
-        for (auto _ : state) {
-            repaintTable(view, table.grid, painter, messages);
-            benchmark::DoNotOptimize(pixelAt(view.screenBuffer, 10, 10));
-        }
+    const HostileTable* table = findTable(name);
+    if (!table) {
+        state.SkipWithError("no such table");
         return;
     }
-    state.SkipWithError("no such table");
+    TableView view = makeTableView();
+    PainterState painter;
+    SilentMessages messages;
+    repaintTable(view, table->grid, painter, messages);
+    for (auto _ : state) {
+        repaintTable(view, table->grid, painter, messages);
+        benchmark::DoNotOptimize(pixelAt(view.screenBuffer, 10, 10));
+    }
+}
+
+// What the editor does at every scroll step once a hostile table is open: no cell changes,
+// so the bitmap painted last is shown at the new offset (with the paper cleared under it).
+void scrollHostile(benchmark::State& state, std::string name)
+{
+    const HostileTable* table = findTable(name);
+    if (!table) {
+        state.SkipWithError("no such table");
+        return;
+    }
+    TableView view = makeTableView();
+    PainterState painter;
+    SilentMessages messages;
+    repaintTable(view, table->grid, painter, messages);
+    int step = 0;
+    for (auto _ : state) {
+        view.viewOffsetY = (++step % 2 == 0) ? 0 : -100;
+        clearToPaper(view.screenBuffer, table->grid);
+        showTable(view, view.viewOffsetY);
+        benchmark::DoNotOptimize(pixelAt(view.screenBuffer, 10, 10));
+    }
 }
 
 void registerHostileBenchmarks()
@@ -66,6 +94,10 @@ void registerHostileBenchmarks()
           "garbage_20x20", "icon_4x4", "thick_lines", "vertical_32767", "font_sizes"})
         benchmark::RegisterBenchmark((std::string("hostile/") + name).c_str(), repaintHostile,
                                      std::string(name))
+            ->Unit(benchmark::kMillisecond);
+    for (const char* name : {"small_picture_101x101", "icon_4x4", "vertical_32767", "font_sizes"})
+        benchmark::RegisterBenchmark((std::string("hostile_scroll/") + name).c_str(),
+                                     scrollHostile, std::string(name))
             ->Unit(benchmark::kMillisecond);
 }
 

@@ -1,6 +1,7 @@
 #include "render/picture_cover.h"
 
 #include <algorithm>
+#include <utility>
 
 PictureCover::PictureCover(int width, int height)
     : raster_(0, 0, std::max(width, 0), std::max(height, 0))
@@ -20,6 +21,27 @@ void PictureCover::finish()
     // after the current one cover: [from, to), empty when from == to.
     std::vector<int> from(static_cast<std::size_t>(raster_.height()), 0);
     std::vector<int> to(static_cast<std::size_t>(raster_.height()), 0);
+    // A row whose covered run spans every picture's columns hides each earlier picture there
+    // and can grow no further, so it is stepped over: a stack of thousands of slots running
+    // off the canvas then costs what its rows still open cost, not a canvas height per
+    // picture. Each row leads to the first row from it on that is still open.
+    int allLeft = raster_.right() + 1;
+    int allRight = raster_.left();
+    for (const Entry& entry : entries_) {
+        allLeft = std::min(allLeft, entry.opaque.left());
+        allRight = std::max(allRight, entry.opaque.right() + 1);
+    }
+    std::vector<int> nextOpen(static_cast<std::size_t>(raster_.height()) + 1);
+    for (std::size_t y = 0; y < nextOpen.size(); ++y)
+        nextOpen[y] = int(y);
+    const auto openFrom = [&nextOpen](int y) {
+        int root = y;
+        while (nextOpen[std::size_t(root)] != root)
+            root = nextOpen[std::size_t(root)];
+        while (nextOpen[std::size_t(y)] != root)
+            y = std::exchange(nextOpen[std::size_t(y)], root);
+        return root;
+    };
     for (auto entry = entries_.rbegin(); entry != entries_.rend(); ++entry) {
         const int left = entry->opaque.left();
         const int right = entry->opaque.right() + 1;
@@ -27,7 +49,8 @@ void PictureCover::finish()
         int shownRight = left;
         int shownTop = -1;
         int shownBottom = -1;
-        for (int y = entry->opaque.top(); y <= entry->opaque.bottom(); ++y) {
+        for (int y = openFrom(entry->opaque.top()); y <= entry->opaque.bottom();
+             y = openFrom(y + 1)) {
             int& a = from[std::size_t(y)];
             int& b = to[std::size_t(y)];
             // What the covered run leaves of [left, right), as one span.
@@ -59,6 +82,8 @@ void PictureCover::finish()
                 a = left;
                 b = right;
             }
+            if (a <= allLeft && b >= allRight)
+                nextOpen[std::size_t(y)] = y + 1;
         }
         entry->shown =
             shownTop < 0 ? QRect()
