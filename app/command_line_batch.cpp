@@ -11,8 +11,10 @@
 #include <array>
 #include <cctype>
 #include <filesystem>
+#include <future>
 #include <map>
 #include <optional>
+#include <string>
 
 namespace {
 
@@ -31,24 +33,44 @@ std::optional<std::string> batchFormat(std::string format)
     return format;
 }
 
-// Prints every message of one work file after its name, so that the lines of a long batch
-// still say which file they are about.
-class NamedMessages : public ConsoleMessageService {
+// Keeps every message of one work file, each after the file's name so that the lines of a
+// long batch still say which file they are about, until the picture before it is reported:
+// the lines of the files come out in the order of the files.
+class NamedMessages : public MessageService {
   public:
-    NamedMessages(std::FILE* stream, const std::string& name)
-        : ConsoleMessageService(stream), stream_(stream), name_(name)
-    {
-    }
-    MessageAnswer showMessage(const std::string& text, const std::string& caption,
+    explicit NamedMessages(const std::string& name) : name_(name) {}
+    MessageAnswer showMessage(const std::string& text, const std::string&,
                               MessageButtons buttons) override
     {
-        std::fprintf(stream_, "%s: ", name_.c_str());
-        return ConsoleMessageService::showMessage(text, caption, buttons);
+        lines_ += name_ + ": " + consoleText(text) + "\n";
+        return consoleAnswer(buttons);
+    }
+    std::string chooseFile(const FileDialogRequest&) override { return {}; }
+    std::optional<Colour> chooseColour(Colour, std::array<Colour, 16>&) override
+    {
+        return std::nullopt;
+    }
+    void print(std::FILE* stream)
+    {
+        if (lines_.empty())
+            return;
+        std::fputs(lines_.c_str(), stream);
+        std::fflush(stream);
+        lines_.clear();
     }
 
   private:
-    std::FILE* stream_;
     std::string name_;
+    std::string lines_;
+};
+
+// A picture being encoded and written while the next work file is read and painted: the two
+// halves of each file's work then share the machine's processors.
+struct PendingPicture {
+    std::future<FileWriteResult> written;
+    std::size_t index = 0;
+    std::string workFile;
+    std::string pictureName;
 };
 
 // What a new grid holds for the table as a whole; the cells stay, unvisited, until a file
@@ -88,42 +110,74 @@ int commandExportMany(const CommandContext& c)
     // Picture name -> the work file whose picture was written under it in this run.
     std::map<std::string, std::string> written;
     bool anyFailed = false;
+    std::optional<PendingPicture> pending;
+    // Waits for the picture in hand and reports it: its line on standard output as it is
+    // written, or its failure.
+    const auto settle = [&] {
+        if (!pending)
+            return;
+        const ExportOutcomeMessage outcome = cutExportMessage(kind, pending->written.get());
+        if (outcome.failed) {
+            NamedMessages failure(pending->workFile);
+            failure.showMessage(outcome.text, outcome.caption, MessageButtons::Ok);
+            failure.print(c.err);
+            anyFailed = true;
+        } else {
+            written.emplace(pending->pictureName, pending->workFile);
+            std::fprintf(c.out, "%zu/%zu %s\n", pending->index + 1, total,
+                         pending->pictureName.c_str());
+            std::fflush(c.out);
+        }
+        pending.reset();
+    };
     for (std::size_t i = 0; i < total; ++i) {
         const std::string& workFile = a.paths[i + 2];
-        NamedMessages errors(c.err, workFile);
+        NamedMessages errors(workFile);
+        const auto refuse = [&] {
+            settle();
+            errors.print(c.err);
+            anyFailed = true;
+        };
         const std::string pictureName = nameWithoutExtension(workFile) + "." + *format;
         const std::string target = folderPrefix + pictureName;
+        // Whether the picture in hand takes the name depends on its being written.
+        if (pending && pending->pictureName == pictureName)
+            settle();
         if (const auto earlier = written.find(pictureName); earlier != written.end()) {
             errors.showMessage(
                 commandLineText(CommandLineText::SamePictureName, workFile, earlier->second), {},
                 MessageButtons::Ok);
-            anyFailed = true;
+            refuse();
             continue;
         }
         if (const std::string refusal = pictureTargetRefusal(target, workFile); !refusal.empty()) {
             errors.showMessage(refusal, {}, MessageButtons::Ok);
-            anyFailed = true;
+            refuse();
             continue;
         }
         // An empty work file is accepted without touching the grid: it must export an empty
         // table, not the one read before it.
         forgetTable(*table.grid);
         if (!loadForCommand(table, workFile, a.previous, errors)) {
-            anyFailed = true;
+            refuse();
             continue;
         }
-        const QImage picture = paintCutPicture(painting.canvas, *table.grid, painting.painter,
-                                               c.settings.favouriteBackground, errors);
-        const ExportOutcomeMessage outcome =
-            cutExportMessage(kind, writeCutPicture(kind, picture, target, fileNameOf(workFile)));
-        if (outcome.failed) {
-            errors.showMessage(outcome.text, outcome.caption, MessageButtons::Ok);
-            anyFailed = true;
-            continue;
-        }
-        written.emplace(pictureName, workFile);
-        std::fprintf(c.out, "%zu/%zu %s\n", i + 1, total, pictureName.c_str());
-        std::fflush(c.out);
+        // A copy: the next file is painted on the same canvas while this one is written.
+        QImage picture = paintCutPicture(painting.canvas, *table.grid, painting.painter,
+                                         c.settings.favouriteBackground, errors)
+                             .copy();
+        settle();
+        errors.print(c.err);
+        const std::string title = fileNameOf(workFile);
+        auto write = [kind, picture = std::move(picture), target, title] {
+            return writeCutPicture(kind, picture, target, title);
+        };
+        // A PDF is drawn by a painter of Qt's, which keeps to the thread that made the fonts.
+        pending = PendingPicture{
+            std::async(*format == "pdf" ? std::launch::deferred : std::launch::async,
+                       std::move(write)),
+            i, workFile, pictureName};
     }
+    settle();
     return anyFailed ? 1 : 0;
 }

@@ -17,6 +17,11 @@ MessageAnswer ConsoleMessageService::showMessage(const std::string& text, const 
 {
     std::fprintf(stream_, "%s\n", consoleText(text).c_str());
     std::fflush(stream_);
+    return consoleAnswer(buttons);
+}
+
+MessageAnswer consoleAnswer(MessageButtons buttons)
+{
     if (buttons == MessageButtons::YesNoCancel)
         return MessageAnswer::Cancel;
     return buttons == MessageButtons::YesNo ? MessageAnswer::No : MessageAnswer::Ok;

@@ -23,6 +23,10 @@ class ConsoleMessageService : public MessageService {
     std::FILE* stream_;
 };
 
+// What the command line answers a message with those buttons: questions No (or Cancel where
+// that is offered), anything else Ok.
+MessageAnswer consoleAnswer(MessageButtons buttons);
+
 // Message texts join their lines with "\r\n", as the message boxes want them; a terminal
 // wants "\n".
 std::string consoleText(const std::string& text);

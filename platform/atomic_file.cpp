@@ -86,7 +86,8 @@ std::string folderOf(const std::string& path)
 
 std::string randomSuffix()
 {
-    static std::mt19937_64 random{std::random_device{}()};
+    // One generator a thread: a batch export writes its pictures from a thread of its own.
+    thread_local std::mt19937_64 random{std::random_device{}()};
     static constexpr char letters[] =
         "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
     std::string suffix(8, 'x');

@@ -116,6 +116,34 @@ TEST_F(CommandLineTest, a_batch_writes_every_picture_and_reports_each_failure)
     EXPECT_EQ(written, (std::vector<std::string>{"empty.png", "first.png", "second.table.png"}));
 }
 
+// A picture is written while the next file is read and painted; what is said about each file
+// still comes out in the order of the files, standard output and error together.
+TEST_F(CommandLineTest, a_batch_reports_its_files_in_their_order)
+{
+    fs::create_directories(dir / "out");
+    writeColouredTable(path("a.qvtb"), "h16", 3, 0x0000FF);
+    writeColouredTable(path("c.qvtb"), "v32", 3, 0x00FF00);
+    const std::string merged = commandOutput(
+        "env -u DISPLAY -u WAYLAND_DISPLAY CUADRIVISTA_CONFIG_DIR='" + dir.string() + "' '" +
+        CUADRIVISTA_BINARY + "' --export-many '" + path("out") + "' png '" + path("a.qvtb") +
+        "' '" + path("b.qvtb") + "' '" + path("c.qvtb") + "' '" + path("c.qvtb") + "' 2>&1");
+    // The message about a missing file runs over three lines.
+    const std::string expected[] = {
+        "1/4 a.png\n",
+        path("b.qvtb") + ": Work file : \n",
+        "3/4 c.png\n",
+        // The same name as the picture just handed to the writer: refused once that is written.
+        path("c.qvtb") + ": Not exported: the picture of",
+    };
+    std::size_t from = 0;
+    for (const std::string& part : expected) {
+        const std::size_t at = merged.find(part, from);
+        ASSERT_NE(at, std::string::npos) << "\"" << part << "\" in order in:\n" << merged;
+        from = at + part.size();
+    }
+    EXPECT_EQ(QImage(QString::fromStdString(path("out/c.png"))).isNull(), false);
+}
+
 TEST_F(CommandLineTest, a_batch_writes_each_format_it_names)
 {
     writeColouredTable(path("t.qvtb"), "h32", 2, 0x00FFFF);
