@@ -3,6 +3,8 @@
 // median is given as a ratio to the median of --version from the same run.
 //
 //   cuadrivista-startup-bench PROGRAM [RUNS]
+// When cuadrivista-qt-text-floor lies beside the benchmark, it runs among the commands: the
+// least that starting Qt's GUI and drawing two letters costs, the floor under every export.
 //   cuadrivista-startup-bench --fixtures DIR     only writes the two tables into DIR
 
 #include "bench/startup_fixtures.h"
@@ -34,6 +36,7 @@ struct Command {
     std::string label;
     std::vector<std::string> arguments;
     double target = 0; // largest ratio to --version allowed, 0 when none
+    std::string program = {}; // another program than the one measured, when set
     std::vector<double> seconds = {};
     std::vector<double> cpuSeconds = {};
 };
@@ -133,9 +136,12 @@ int main(int argc, char** argv)
         {"--render 46x65 text png", {"--render", out + "render.png", text}},
         {"--export-many 100 x 46x65 png", batch},
     };
+    const fs::path floor = fs::absolute(argv[0]).parent_path() / "cuadrivista-qt-text-floor";
+    if (fs::exists(floor))
+        commands.push_back({"(Qt started, two letters drawn)", {}, 0, floor.string()});
     for (int run = 0; run < runs; ++run)
         for (Command& c : commands) {
-            const RunTimes t = runOnce(program, c.arguments);
+            const RunTimes t = runOnce(c.program.empty() ? program : c.program, c.arguments);
             if (t.wall < 0) {
                 std::fprintf(stderr, "%s failed\n", c.label.c_str());
                 fs::remove_all(dir);
@@ -169,7 +175,7 @@ int main(int argc, char** argv)
     }
     // The batch must cost at most 15 ms a file beyond one start-up of an export.
     const double single = median(commands[3].seconds);
-    const double batchSeconds = median(commands.back().seconds);
+    const double batchSeconds = median(commands[6].seconds);
     const double perFile = (batchSeconds - single) / (BatchFiles - 1);
     const bool batchMet = batchSeconds <= BatchFiles * 0.015 + single;
     allMet = allMet && batchMet;
