@@ -34,6 +34,7 @@ void takeState(Raster& to, Raster& from)
     to.textLeft = from.textLeft;
     to.laterCover = std::exchange(from.laterCover, nullptr);
     to.paintOrder = from.paintOrder;
+    to.tileColours = std::exchange(from.tileColours, nullptr);
     to.justifyExtra = std::exchange(from.justifyExtra, 0);
     to.justifyBlanks = std::exchange(from.justifyBlanks, 0);
 }

@@ -14,6 +14,7 @@
 class QPainter;
 struct RasterFont;
 struct RasterCover;
+struct RasterTileColours;
 
 enum class PenStyle { Solid, Dotted };
 enum class BoxFill { None, Solid, CrossHatch };
@@ -39,6 +40,11 @@ struct Raster {
     // paints over.
     const RasterCover* laterCover = nullptr;
     int paintOrder = 0;
+    // While set (with laterCover), the colour each tile of the cover's grid is known to hold
+    // whole: turned letters also leave out glyphs that would only paint their colour over
+    // tiles wholly of it already. Whatever else draws on the raster meanwhile must forget the
+    // tiles it touches.
+    RasterTileColours* tileColours = nullptr;
     // Text drawing keeps one painter open on the image; it is ended before the image is
     // moved or handed out.
     std::unique_ptr<QPainter> painter;
@@ -145,6 +151,17 @@ void addTextLineCover(RasterCover& cover, const Raster& r, const RasterFont& fon
 // Whether everything inside the rectangle of the raster is painted over by drawing later than
 // that place in the order.
 bool hiddenByLaterDrawing(const RasterCover& cover, const QRectF& area, int order);
+// The colour each tile of a cover's grid holds whole, as painting goes on; -1 where none is
+// known. A letter painted in one colour over tiles wholly of that colour changes no pixel, so
+// once one huge letter has filled the canvas, the same letters of the cells after it need not
+// be filled again where nothing else has been drawn.
+struct RasterTileColours {
+    std::vector<std::int64_t> colour;
+};
+RasterTileColours startTileColours(const RasterCover& cover);
+// Something other than turned letters was drawn over the area: its tiles hold no known colour.
+void forgetTileColours(RasterTileColours& colours, const RasterCover& cover, const QRect& area);
+
 inline bool coversRaster(const RasterCover& cover)
 {
     return cover.columns > 0 && cover.uncovered == 0;

@@ -216,12 +216,70 @@ void fillCoarsely(QImage& scratch, const RasterCover& cover, const GlyphFace& fo
     p.drawPath(glyphOutline(font, glyph));
 }
 
+// Whether filling a glyph placed on the raster in the colour changes a pixel that no later
+// drawing paints over: it touches a tile that holds no known colour, or another colour, and
+// that no later drawing paints wholly. When it does (and is then filled), the tiles it paints
+// wholly hold its colour from then on, and those it touches otherwise hold it only if they
+// held it before. A tile counts as touched when the coarse fill reaches it or a neighbour,
+// and as painted wholly as for the cover: far more margin than flattening and rounding move
+// an edge by.
+bool changesTiles(const RasterCover& cover, RasterTileColours& colours, const GlyphFace& font,
+                  quint32 glyph, const QTransform& place, int order, QRgb colour)
+{
+    thread_local QImage scratch;
+    fillCoarsely(scratch, cover, font, glyph, place);
+    const auto touches = [&](int row, int column) {
+        for (int dy = 0; dy < 3; ++dy) {
+            const uchar* line = scratch.constScanLine(row + dy);
+            for (int dx = 0; dx < 3; ++dx)
+                if (line[column + dx] != 0)
+                    return true;
+        }
+        return false;
+    };
+    const auto fills = [&](int row, int column) {
+        for (int dy = 0; dy < 3; ++dy) {
+            const uchar* line = scratch.constScanLine(row + dy);
+            for (int dx = 0; dx < 3; ++dx)
+                if (line[column + dx] != 255)
+                    return false;
+        }
+        return true;
+    };
+    bool changes = false;
+    for (int row = 0; row < cover.rows && !changes; ++row) {
+        const std::size_t first = std::size_t(row) * std::size_t(cover.columns);
+        for (int column = 0; column < cover.columns; ++column) {
+            const std::size_t tile = first + std::size_t(column);
+            if (cover.coveredBy[tile] <= order && colours.colour[tile] != std::int64_t{colour} &&
+                touches(row, column)) {
+                changes = true;
+                break;
+            }
+        }
+    }
+    if (!changes)
+        return false;
+    for (int row = 0; row < cover.rows; ++row) {
+        const std::size_t first = std::size_t(row) * std::size_t(cover.columns);
+        for (int column = 0; column < cover.columns; ++column) {
+            std::int64_t& held = colours.colour[first + std::size_t(column)];
+            if (fills(row, column))
+                held = colour;
+            else if (held != std::int64_t{colour} && touches(row, column))
+                held = -1;
+        }
+    }
+    return true;
+}
+
 // The glyphs of runs drawn at origin under a turn that can put ink on a raster of the given
 // size. A turned line of huge letters runs far beyond the canvas; drawing every glyph would
 // fill each one's outline only for the raster to clip it away.
 QList<QGlyphRun> glyphsOnRaster(const QList<QGlyphRun>& runs, const QTransform& turn,
                                 QPointF origin, QSize raster, std::uint64_t serial,
-                                const RasterCover* later, int order)
+                                const RasterCover* later, int order, RasterTileColours* colours,
+                                QRgb colour)
 {
     const QRectF shown(QPointF(0, 0), raster);
     QList<QGlyphRun> result;
@@ -238,6 +296,17 @@ QList<QGlyphRun> glyphsOnRaster(const QList<QGlyphRun>& runs, const QTransform& 
             const QRectF turned = turn.mapRect(ink);
             if (!turned.intersects(shown) || (later && hiddenByLaterDrawing(*later, turned, order)))
                 continue;
+            if (later && colours) {
+                const bool large = turned.width() >= 3 * CoverTile && turned.height() >= 3 * CoverTile;
+                if (!large)
+                    forgetTileColours(*colours, *later, turned.toAlignedRect());
+                else if (!changesTiles(*later, *colours, font, glyphs[i],
+                                       QTransform::fromTranslate(origin.x() + positions[i].x(),
+                                                                 origin.y() + positions[i].y()) *
+                                           turn,
+                                       order, colour))
+                    continue;
+            }
             {
                 keptGlyphs.push_back(glyphs[i]);
                 keptPositions.push_back(positions[i]);
@@ -283,7 +352,13 @@ void drawLineText(Raster& r, const RasterFont& font, std::u16string_view text)
     const bool turned = font.rotation != 0;
     if (turned)
         p.setTransform(placement.turn);
-    if (turned && (font.qtFont.underline() || font.qtFont.strikeOut())) {
+    const bool decorated = font.qtFont.underline() || font.qtFont.strikeOut();
+    const bool justify = r.justifyBlanks > 0 && r.justifyExtra != 0 &&
+                         std::find_if(text.begin(), text.end(), isBlank) != text.end();
+    // Only plain turned lines keep the tiles' colours up to date, glyph by glyph.
+    if (r.tileColours && r.laterCover && !(turned && !justify && !decorated))
+        forgetTileColours(*r.tileColours, *r.laterCover, QRect(QPoint(0, 0), r.image.size()));
+    if (turned && decorated) {
         // Glyph runs lose their underline and strikeout under a rotation; Qt's own text
         // drawing keeps them. Turned text is one unjustified line, so nothing else differs.
         p.setFont(font.qtFont);
@@ -291,12 +366,11 @@ void drawLineText(Raster& r, const RasterFont& font, std::u16string_view text)
         p.resetTransform();
         return;
     }
-    const bool justify = r.justifyBlanks > 0 && r.justifyExtra != 0 &&
-                         std::find_if(text.begin(), text.end(), isBlank) != text.end();
     if (turned && !justify) {
         drawRuns(p, origin,
                  glyphsOnRaster(shaped->runs, p.worldTransform(), origin, r.image.size(),
-                                font.serial, r.laterCover, r.paintOrder));
+                                font.serial, r.laterCover, r.paintOrder, r.tileColours,
+                                toQRgb(r.textColour)));
         p.resetTransform();
         return;
     }
@@ -432,6 +506,21 @@ void addTextLineCover(RasterCover& cover, const Raster& r, const RasterFont& fon
                 return;
         }
     }
+}
+
+RasterTileColours startTileColours(const RasterCover& cover)
+{
+    return {std::vector<std::int64_t>(cover.coveredBy.size(), -1)};
+}
+
+void forgetTileColours(RasterTileColours& colours, const RasterCover& cover, const QRect& area)
+{
+    const QRect shown = area & QRect(0, 0, cover.columns * CoverTile, cover.rows * CoverTile);
+    if (shown.isEmpty())
+        return;
+    for (int row = shown.top() / CoverTile; row <= shown.bottom() / CoverTile; ++row)
+        for (int column = shown.left() / CoverTile; column <= shown.right() / CoverTile; ++column)
+            colours.colour[std::size_t(row) * std::size_t(cover.columns) + std::size_t(column)] = -1;
 }
 
 bool hiddenByLaterDrawing(const RasterCover& cover, const QRectF& area, int order)

@@ -203,8 +203,22 @@ void drawTableCellContent(Raster& target, const TableGrid& grid, const CellRecor
     const auto [x1, y1, x2, y2, width, height] = box;
 
     const bool transparent = cell.backColour == NoFillColour;
-    drawBox(target, x1, y1, x2, y2, Black, transparent ? BoxFill::None : BoxFill::Solid,
-            cell.backColour);
+    // Where turned letters keep the tiles' colours, a box that the letters of this cell or
+    // later ones paint over wholly is left out (it would only make the tiles it touches
+    // unknown); one that shows makes them unknown.
+    bool boxShown = true;
+    if (target.tileColours) {
+        const int reach = std::max(1, target.penWidth) + 1;
+        const QRect area = QRect(QPoint(std::min(x1, x2), std::min(y1, y2)),
+                                 QPoint(std::max(x1, x2), std::max(y1, y2)))
+                               .adjusted(-reach, -reach, reach, reach);
+        boxShown = !hiddenByLaterDrawing(*target.laterCover, area, order - 1);
+        if (boxShown)
+            forgetTileColours(*target.tileColours, *target.laterCover, area);
+    }
+    if (boxShown)
+        drawBox(target, x1, y1, x2, y2, Black, transparent ? BoxFill::None : BoxFill::Solid,
+                cell.backColour);
 
     if (transparent) {
         const PictureReference ref = splitPictureReference(readText(cell.picture));
@@ -217,7 +231,7 @@ void drawTableCellContent(Raster& target, const TableGrid& grid, const CellRecor
                                       slot.width(), slot.height(), ref.background, shown,
                                       state.pictures, messages);
             }
-        } else {
+        } else if (boxShown) {
             drawBox(target, x1, y1, x2, y2, lineColour, BoxFill::CrossHatch, Silver);
         }
     }
@@ -335,6 +349,32 @@ int firstShownCell(const Raster& target, const TableGrid& grid, const CellSpans&
     return 0;
 }
 
+// Whether every cell from the first shown one on draws nothing but its box and turned letters
+// far larger than Qt's glyph cache (or no text): then the tiles' colours can be kept up to
+// date by those two alone.
+bool onlyBoxesAndHugeTurnedLetters(const TableGrid& grid, int rows, int columns, int firstShown,
+                                   PainterState& state)
+{
+    constexpr int HugePixels = 256;
+    for (int index = firstShown; index < rows * columns; ++index) {
+        const CellRecord& cell = grid.at(index / columns, index % columns);
+        if (cell.cancelled != 0 || cell.merge != 0)
+            continue;
+        if (!drawsTableContent(cell) || cell.icon[0] != '\0' || cell.numericText == 1 ||
+            (cell.backColour == NoFillColour && cell.picture[0] != '\0'))
+            return false;
+        if (cell.text[0] == u'\0')
+            continue;
+        if (cell.alignment != AlignVerticalTop && cell.alignment != AlignVerticalCentred)
+            return false;
+        const auto font = cellFont(cell, state);
+        if (!font || font->rotation == 0 || font->qtFont.pixelSize() < HugePixels ||
+            font->qtFont.underline() || font->qtFont.strikeOut())
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 void paintTable(Raster& target, const TableGrid& grid, int columns, int rows, int offsetX,
@@ -355,6 +395,11 @@ void paintTable(Raster& target, const TableGrid& grid, int columns, int rows, in
     // paint over.
     const bool laterTextCovers = textCover.uncovered < textCover.columns * textCover.rows;
     target.laterCover = laterTextCovers ? &textCover : nullptr;
+    RasterTileColours tileColours;
+    if (laterTextCovers && onlyBoxesAndHugeTurnedLetters(grid, rows, columns, firstShown, state)) {
+        tileColours = startTileColours(textCover);
+        target.tileColours = &tileColours;
+    }
     const PictureCover cover = coverOfPictures(target, grid, spans, rows, columns, offsetX, offsetY,
                                                firstShown, state, messages);
 
@@ -386,4 +431,5 @@ void paintTable(Raster& target, const TableGrid& grid, int columns, int rows, in
         }
     }
     target.laterCover = nullptr;
+    target.tileColours = nullptr;
 }

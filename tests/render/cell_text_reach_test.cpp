@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 
 namespace {
@@ -159,6 +160,57 @@ TEST(CellTextReach, cells_hidden_by_later_huge_letters_paint_as_every_cell_in_tu
             }
             EXPECT_EQ(rasterImage(all), rasterImage(inTurn)) << alignment << " " << fontSize;
         }
+    }
+}
+
+// Table cells with boxes on the raster and huge turned letters in one or two colours: once
+// letters have filled tiles in a colour, later letters of that colour are left out there, and
+// boxes that letters paint over are left out too. The painting is still exactly that of each
+// cell on its own, one after the other.
+TEST(CellTextReach, huge_turned_letters_over_tiles_of_their_colour_paint_as_every_cell_in_turn)
+{
+    std::mt19937 random(2026);
+    const Colour backgrounds[] = {White, NoFillColour, Colour(0x3366CC)};
+    const char16_t* texts[] = {u"lWa", u"Hm", u"o", u"", u"aaaa"};
+    for (int round = 0; round < 24; ++round) {
+        const bool twoColours = round % 3 != 0;
+        TableGrid grid;
+        grid.rows = 3;
+        grid.columns = 4;
+        grid.lineThickness = 1 + round % 2;
+        for (int r = 0; r < grid.rows; ++r)
+            for (int c = 0; c < grid.columns; ++c) {
+                CellRecord& cell = grid.at(r, c);
+                cell.inTable = 1;
+                cell.backColour = backgrounds[random() % 3];
+                cell.left = c * 16;
+                cell.top = r * 16;
+                cell.right = cell.left + 15;
+                cell.bottom = cell.top + 15;
+                cell.alignment = std::int16_t(random() % 2 ? AlignVerticalCentred : AlignVerticalTop);
+                cell.fontSize = std::int16_t(random() % 2 ? 900 : 1500);
+                cell.textColour = twoColours && random() % 2 ? Colour(0x0000FF) : Black;
+                assignText(cell.fontName, "DejaVu Sans");
+                assignCellText(cell, texts[random() % 5]);
+            }
+        RecordingMessages messages;
+        PainterState together;
+        together.exportMode = true;
+        Raster all = createRaster(64, 48);
+        clearRaster(all, White);
+        paintTable(all, grid, grid.columns, grid.rows, 0, 0, Silver, together, messages);
+
+        Raster inTurn = createRaster(64, 48);
+        clearRaster(inTurn, White);
+        for (int index = 0; index < grid.rows * grid.columns; ++index) {
+            TableGrid one = grid;
+            for (int other = 0; other < grid.rows * grid.columns; ++other)
+                one.at(other / grid.columns, other % grid.columns).inTable = other == index ? 1 : 0;
+            PainterState alone;
+            alone.exportMode = true;
+            paintTable(inTurn, one, one.columns, one.rows, 0, 0, Silver, alone, messages);
+        }
+        ASSERT_EQ(rasterImage(all), rasterImage(inTurn)) << "round " << round;
     }
 }
 
