@@ -19,10 +19,12 @@
 namespace {
 // GDI chooses a size of its own for a height of 0; this is ours.
 constexpr int DefaultCharacterPixels = 12;
-// Enough for the fonts of a table (one per distinct cell style) several times over. Each
-// font keeps its engines alive, and Qt's font cache walks every live engine whenever it
-// adds one, so a larger bound makes a table of thousands of font sizes slower, not faster.
-constexpr std::size_t MaxCachedFonts = 128;
+// Enough for every distinct cell style of a full table, so that a repaint makes no font
+// again: a table of thousands of font sizes repaints in milliseconds instead of seconds. Each
+// font keeps its engines alive, and Qt's font cache walks every live engine whenever it adds
+// one, which makes the first paint of such a table about a third slower; text that cannot
+// show is not shaped, so most of those fonts hold one engine only.
+constexpr std::size_t MaxCachedFonts = 4096;
 
 std::atomic<std::uint64_t> nextSerial{1};
 

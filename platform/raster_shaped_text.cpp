@@ -15,10 +15,10 @@
 namespace {
 // Far more than the distinct strings of a full 101 x 101 table, far less than memory.
 constexpr std::size_t MaxCacheBytes = 32u << 20;
-// Shaped texts keep their fonts' engines alive, and Qt's font cache walks every live engine
-// whenever it adds one: a table of thousands of distinct font sizes made each new font cost
-// more than the one before. A table rarely uses more than a few dozen fonts.
-constexpr std::size_t MaxCachedFonts = 128;
+// As many fonts as the cache of fonts keeps (their shaped texts go with them): a repaint of
+// a table of thousands of font sizes then shapes nothing again. A table rarely uses more than
+// a few dozen fonts.
+constexpr std::size_t MaxCachedFonts = 4096;
 
 QString shapingString(std::u16string_view text)
 {
