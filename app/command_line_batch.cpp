@@ -173,10 +173,10 @@ int commandExportMany(const CommandContext& c)
             return writeCutPicture(kind, picture, target, title);
         };
         // A PDF is drawn by a painter of Qt's, which keeps to the thread that made the fonts.
-        pending = PendingPicture{
-            std::async(*format == "pdf" ? std::launch::deferred : std::launch::async,
-                       std::move(write)),
-            i, workFile, pictureName};
+        pending =
+            PendingPicture{std::async(*format == "pdf" ? std::launch::deferred : std::launch::async,
+                                      std::move(write)),
+                           i, workFile, pictureName};
     }
     settle();
     return anyFailed ? 1 : 0;

@@ -96,8 +96,8 @@ void registerHostileBenchmarks()
                                      std::string(name))
             ->Unit(benchmark::kMillisecond);
     for (const char* name : {"small_picture_101x101", "icon_4x4", "vertical_32767", "font_sizes"})
-        benchmark::RegisterBenchmark((std::string("hostile_scroll/") + name).c_str(),
-                                     scrollHostile, std::string(name))
+        benchmark::RegisterBenchmark((std::string("hostile_scroll/") + name).c_str(), scrollHostile,
+                                     std::string(name))
             ->Unit(benchmark::kMillisecond);
 }
 

@@ -35,7 +35,7 @@ namespace fs = std::filesystem;
 struct Command {
     std::string label;
     std::vector<std::string> arguments;
-    double target = 0; // largest ratio to --version allowed, 0 when none
+    double target = 0;        // largest ratio to --version allowed, 0 when none
     std::string program = {}; // another program than the one measured, when set
     std::vector<double> seconds = {};
     std::vector<double> cpuSeconds = {};

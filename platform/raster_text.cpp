@@ -297,7 +297,8 @@ QList<QGlyphRun> glyphsOnRaster(const QList<QGlyphRun>& runs, const QTransform& 
             if (!turned.intersects(shown) || (later && hiddenByLaterDrawing(*later, turned, order)))
                 continue;
             if (later && colours) {
-                const bool large = turned.width() >= 3 * CoverTile && turned.height() >= 3 * CoverTile;
+                const bool large =
+                    turned.width() >= 3 * CoverTile && turned.height() >= 3 * CoverTile;
                 if (!large)
                     forgetTileColours(*colours, *later, turned.toAlignedRect());
                 else if (!changesTiles(*later, *colours, font, glyphs[i],
@@ -520,7 +521,8 @@ void forgetTileColours(RasterTileColours& colours, const RasterCover& cover, con
         return;
     for (int row = shown.top() / CoverTile; row <= shown.bottom() / CoverTile; ++row)
         for (int column = shown.left() / CoverTile; column <= shown.right() / CoverTile; ++column)
-            colours.colour[std::size_t(row) * std::size_t(cover.columns) + std::size_t(column)] = -1;
+            colours.colour[std::size_t(row) * std::size_t(cover.columns) + std::size_t(column)] =
+                -1;
 }
 
 bool hiddenByLaterDrawing(const RasterCover& cover, const QRectF& area, int order)

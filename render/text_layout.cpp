@@ -34,8 +34,7 @@ bool firstCharacterOverflows(std::u16string_view s, int w, const TextMeasure& me
     // Only where a character can be wider than the area; elsewhere the fit decides at once.
     if (s.empty() || std::int64_t{measure.lineHeight()} * 4 <= w)
         return false;
-    const std::size_t first =
-        s.size() > 1 && isHighSurrogate(s[0]) && isLowSurrogate(s[1]) ? 2 : 1;
+    const std::size_t first = s.size() > 1 && isHighSurrogate(s[0]) && isLowSurrogate(s[1]) ? 2 : 1;
     if (s.size() > first && s[first] == Blank)
         return false;
     return measure.width(s.substr(0, first)) > w;

@@ -187,7 +187,8 @@ TEST(CellTextReach, huge_turned_letters_over_tiles_of_their_colour_paint_as_ever
                 cell.top = r * 16;
                 cell.right = cell.left + 15;
                 cell.bottom = cell.top + 15;
-                cell.alignment = std::int16_t(random() % 2 ? AlignVerticalCentred : AlignVerticalTop);
+                cell.alignment =
+                    std::int16_t(random() % 2 ? AlignVerticalCentred : AlignVerticalTop);
                 cell.fontSize = std::int16_t(random() % 2 ? 900 : 1500);
                 cell.textColour = twoColours && random() % 2 ? Colour(0x0000FF) : Black;
                 assignText(cell.fontName, "DejaVu Sans");

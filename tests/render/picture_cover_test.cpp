@@ -53,8 +53,8 @@ TEST(PictureCover, a_stack_of_slots_running_off_the_raster_shows_each_exactly)
         std::vector<Placed> pictures;
         for (int r = 0; r < 14; ++r)
             for (int col = 0; col < 16; ++col)
-                pictures.push_back({QRect(c.left + col * c.step, c.left + r * c.step, 5000, 5000),
-                                    r * 16 + col});
+                pictures.push_back(
+                    {QRect(c.left + col * c.step, c.left + r * c.step, 5000, 5000), r * 16 + col});
         const PictureCover cover = coverOf(pictures, raster);
         for (std::size_t i = 0; i < pictures.size(); ++i)
             ASSERT_EQ(cover.uncovered(pictures[i].rect, pictures[i].order),

@@ -165,9 +165,8 @@ TEST(TextLayout, left_aligned_lines_are_not_measured_for_their_width)
     for (const int alignment : {AlignLeft, AlignRight, AlignCentred, AlignJustified}) {
         const RecordingMeasure measure;
         planCellText(u"aaa bb", alignment, 40, 40, measure);
-        const bool linesMeasured =
-            std::find(measure.measured.begin(), measure.measured.end(), u"aaa") !=
-            measure.measured.end();
+        const bool linesMeasured = std::find(measure.measured.begin(), measure.measured.end(),
+                                             u"aaa") != measure.measured.end();
         EXPECT_EQ(linesMeasured, alignment != AlignLeft) << alignment;
     }
 }
