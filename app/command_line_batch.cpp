@@ -15,6 +15,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <system_error>
 
 namespace {
 
@@ -72,6 +73,20 @@ struct PendingPicture {
     std::string workFile;
     std::string pictureName;
 };
+
+// Starts writing a picture on a thread of its own, or leaves it to be written when its result
+// is asked for: a PDF is drawn by a painter of Qt's, which keeps to the thread that made the
+// fonts, and a machine out of threads still writes every picture.
+template <typename Write> std::future<FileWriteResult> writeLater(Write write, bool onAnotherThread)
+{
+    if (onAnotherThread) {
+        try {
+            return std::async(std::launch::async, write);
+        } catch (const std::system_error&) {
+        }
+    }
+    return std::async(std::launch::deferred, std::move(write));
+}
 
 // What a new grid holds for the table as a whole; the cells stay, unvisited, until a file
 // names them again.
@@ -172,11 +187,8 @@ int commandExportMany(const CommandContext& c)
         auto write = [kind, picture = std::move(picture), target, title] {
             return writeCutPicture(kind, picture, target, title);
         };
-        // A PDF is drawn by a painter of Qt's, which keeps to the thread that made the fonts.
-        pending =
-            PendingPicture{std::async(*format == "pdf" ? std::launch::deferred : std::launch::async,
-                                      std::move(write)),
-                           i, workFile, pictureName};
+        pending = PendingPicture{writeLater(std::move(write), *format != "pdf"), i, workFile,
+                                 pictureName};
     }
     settle();
     return anyFailed ? 1 : 0;
