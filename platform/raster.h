@@ -148,6 +148,12 @@ RasterCover startRasterCover(const Raster& r);
 // what is certainly painted wholly is added; tiles merely touched are left uncovered.
 void addTextLineCover(RasterCover& cover, const Raster& r, const RasterFont& font,
                       std::u16string_view text, int x, int y, int order);
+// The coarse picture that the cover and the tiles' colours judge turned and huge letters by:
+// one pixel a tile, with a tile of border all round; 255 where a tile lies wholly inside a
+// glyph of the line printed unjustified at (x, y), 128 where an outline passes through it, 0
+// where no glyph reaches. Made for checking that judgement against the printed pixels.
+QImage coarseLineCover(const Raster& r, const RasterFont& font, std::u16string_view text, int x,
+                       int y);
 // Whether everything inside the rectangle of the raster is painted over by drawing later than
 // that place in the order.
 bool hiddenByLaterDrawing(const RasterCover& cover, const QRectF& area, int order);

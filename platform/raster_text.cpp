@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPolygonF>
 #include <QRawFont>
 #include <QTransform>
 
@@ -15,6 +16,8 @@
 #include <cstdlib>
 #include <mutex>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 namespace {
 bool isBlank(char16_t c)
@@ -199,21 +202,103 @@ QPainterPath glyphOutline(const GlyphFace& face, quint32 glyph)
     return outline;
 }
 
+// Marks the cells of a coarse picture that a segment passes through: in each row of cells it
+// crosses, every cell between where it enters and where it leaves the row.
+void markCrossedCells(QImage& scratch, QPointF a, QPointF b)
+{
+    const int width = scratch.width();
+    const int height = scratch.height();
+    if (a.y() > b.y())
+        std::swap(a, b);
+    if (b.y() < 0 || a.y() >= height || std::max(a.x(), b.x()) < 0 ||
+        std::min(a.x(), b.x()) >= width)
+        return;
+    const int firstRow = std::max(0, int(std::floor(a.y())));
+    const int lastRow = std::min(height - 1, int(std::floor(b.y())));
+    const double dy = b.y() - a.y();
+    const auto xAt = [&](double y) {
+        return dy == 0 ? a.x()
+                       : a.x() + (b.x() - a.x()) * (std::clamp(y, a.y(), b.y()) - a.y()) / dy;
+    };
+    for (int row = firstRow; row <= lastRow; ++row) {
+        const double x0 = xAt(row);
+        const double x1 = xAt(row + 1.0);
+        const double left = dy == 0 ? std::min(a.x(), b.x()) : std::min(x0, x1);
+        const double right = dy == 0 ? std::max(a.x(), b.x()) : std::max(x0, x1);
+        if (right < 0 || left >= width)
+            continue;
+        uchar* line = scratch.scanLine(row);
+        const int from = std::max(0, int(std::floor(left)));
+        const int to = std::min(width - 1, int(std::floor(right)));
+        std::fill(line + from, line + to + 1, uchar(128));
+    }
+}
+
 // Fills a glyph placed on the raster into a picture of one pixel a tile, with a border of one
-// tile all round so that every tile of the raster has its eight neighbours there.
+// tile all round so that every tile of the raster has its eight neighbours there: 255 where
+// the tile lies wholly inside the outline, 128 where an edge of the outline passes through
+// it, 0 where it lies wholly outside. Worked out from the flattened outline on its own, not
+// through a painter: Qt's painter hands every fill of many spans to threads of its own, which
+// for thousands of small fills costs more than the fills.
 void fillCoarsely(QImage& scratch, const RasterCover& cover, const GlyphFace& font, quint32 glyph,
                   const QTransform& place)
 {
     if (scratch.width() != cover.columns + 2 || scratch.height() != cover.rows + 2)
         scratch = QImage(cover.columns + 2, cover.rows + 2, QImage::Format_Grayscale8);
     scratch.fill(0);
-    QPainter p(&scratch);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(Qt::NoPen);
-    p.setBrush(Qt::white);
-    p.setTransform(place * QTransform::fromTranslate(CoverTile, CoverTile) *
-                   QTransform::fromScale(1.0 / CoverTile, 1.0 / CoverTile));
-    p.drawPath(glyphOutline(font, glyph));
+    const int width = scratch.width();
+    const int height = scratch.height();
+    // Flattened on the raster's own pixels, so that the chords of curves stray from them by
+    // half a pixel at most, then brought to tiles.
+    QList<QPolygonF> outline = glyphOutline(font, glyph).toSubpathPolygons(place);
+    for (QPolygonF& polygon : outline)
+        for (QPointF& point : polygon)
+            point = (point + QPointF(CoverTile, CoverTile)) / CoverTile;
+    // Where each edge crosses the middle of a row of tiles, and which way it goes: the
+    // outline's winding along that line.
+    thread_local std::vector<std::vector<std::pair<double, int>>> crossings;
+    crossings.resize(std::size_t(height));
+    for (auto& row : crossings)
+        row.clear();
+    for (const QPolygonF& polygon : outline) {
+        const qsizetype n = polygon.size();
+        for (qsizetype i = 0; i < n; ++i) {
+            const QPointF a = polygon[i];
+            const QPointF b = polygon[(i + 1) % n];
+            markCrossedCells(scratch, a, b);
+            if (a.y() == b.y())
+                continue;
+            const double low = std::min(a.y(), b.y());
+            const double high = std::max(a.y(), b.y());
+            const int firstRow = std::max(0, int(std::ceil(low - 0.5)));
+            const int lastRow = std::min(height - 1, int(std::ceil(high - 0.5)) - 1);
+            for (int row = firstRow; row <= lastRow; ++row) {
+                const double y = row + 0.5;
+                const double x = a.x() + (b.x() - a.x()) * (y - a.y()) / (b.y() - a.y());
+                crossings[std::size_t(row)].emplace_back(x, b.y() > a.y() ? 1 : -1);
+            }
+        }
+    }
+    for (int row = 0; row < height; ++row) {
+        auto& line = crossings[std::size_t(row)];
+        if (line.empty())
+            continue;
+        std::sort(line.begin(), line.end());
+        uchar* pixels = scratch.scanLine(row);
+        int winding = 0;
+        for (std::size_t k = 0; k + 1 < line.size(); ++k) {
+            winding += line[k].second;
+            if (winding == 0)
+                continue;
+            // Tiles whose middles lie between the two crossings are inside; those no edge
+            // passes through lie wholly inside.
+            const int from = std::max(0, int(std::ceil(line[k].first - 0.5)));
+            const int to = std::min(width, int(std::ceil(line[k + 1].first - 0.5)));
+            for (int column = from; column < to; ++column)
+                if (pixels[column] == 0)
+                    pixels[column] = 255;
+        }
+    }
 }
 
 // Whether filling a glyph placed on the raster in the colour changes a pixel that no later
@@ -523,6 +608,34 @@ void forgetTileColours(RasterTileColours& colours, const RasterCover& cover, con
         for (int column = shown.left() / CoverTile; column <= shown.right() / CoverTile; ++column)
             colours.colour[std::size_t(row) * std::size_t(cover.columns) + std::size_t(column)] =
                 -1;
+}
+
+QImage coarseLineCover(const Raster& r, const RasterFont& font, std::u16string_view text, int x,
+                       int y)
+{
+    const RasterCover grid = startRasterCover(r);
+    QImage combined(grid.columns + 2, grid.rows + 2, QImage::Format_Grayscale8);
+    combined.fill(0);
+    const LinePlacement placement = linePlacement(font, x, y);
+    QImage scratch;
+    for (const QGlyphRun& run : shapedText(font, text)->runs) {
+        const GlyphFace face = glyphFace(font.serial, run);
+        const QList<quint32> glyphs = run.glyphIndexes();
+        const QList<QPointF> positions = run.positions();
+        for (qsizetype i = 0; i < glyphs.size(); ++i) {
+            fillCoarsely(scratch, grid, face, glyphs[i],
+                         QTransform::fromTranslate(placement.origin.x() + positions[i].x(),
+                                                   placement.origin.y() + positions[i].y()) *
+                             placement.turn);
+            for (int row = 0; row < combined.height(); ++row) {
+                uchar* to = combined.scanLine(row);
+                const uchar* from = scratch.constScanLine(row);
+                for (int column = 0; column < combined.width(); ++column)
+                    to[column] = std::max(to[column], from[column]);
+            }
+        }
+    }
+    return combined;
 }
 
 bool hiddenByLaterDrawing(const RasterCover& cover, const QRectF& area, int order)

@@ -133,3 +133,74 @@ TEST(RasterCover, tiles_claimed_by_huge_letters_are_painted_wholly_in_the_text_c
         EXPECT_GT(wholeRasters, 0) << c.pixels << " " << c.escapement;
     }
 }
+
+// The coarse picture huge letters are judged by, against the pixels printed. Every pixel the
+// letters paint wholly lies in a tile the picture says they reach. And as the painter reads
+// the picture, with a tile of margin: every pixel they change lies next to such a tile, and
+// every tile filled wholly together with its neighbours is painted wholly in the text colour.
+TEST(RasterCover, the_coarse_picture_of_huge_letters_holds_every_pixel_they_paint)
+{
+    const TextCoverCase cases[] = {
+        {300, 0, u"VAW"},
+        {900, -900, u"lWa"},
+        {1200, 450, u"Mo"},
+        {2000, 900, u"AV"},
+    };
+    for (const TextCoverCase& c : cases) {
+        FontRequest request;
+        request.face = "DejaVu Sans";
+        request.height = -c.pixels;
+        request.escapement = c.escapement;
+        request.orientation = c.escapement;
+        const auto font = createFont(request);
+        int wholeTiles = 0;
+        for (int y = -2 * c.pixels; y <= c.pixels; y += c.pixels / 7 + 3) {
+            for (int x = -2 * c.pixels; x <= c.pixels; x += c.pixels / 7 + 5) {
+                Raster r = createRaster(64, 48);
+                clearRaster(r, Before);
+                selectFont(r, font);
+                setTextColour(r, Pen);
+                setTextPosition(r, x, y);
+                printLine(r, c.text);
+                const QImage coarse = coarseLineCover(r, *font, c.text, x, y);
+                // The picture around a tile, the tile itself in the middle.
+                const auto around = [&](int tx, int ty, auto test) {
+                    for (int dy = 0; dy < 3; ++dy)
+                        for (int dx = 0; dx < 3; ++dx)
+                            if (!test(coarse.constScanLine(ty + dy)[tx + dx]))
+                                return false;
+                    return true;
+                };
+                const std::string where = std::to_string(c.pixels) + " " +
+                                          std::to_string(c.escapement) + " at " +
+                                          std::to_string(x) + "," + std::to_string(y);
+                for (int py = 0; py < 48; ++py) {
+                    for (int px = 0; px < 64; ++px) {
+                        const int tx = px / CoverTile;
+                        const int ty = py / CoverTile;
+                        const Colour pixel = pixelAt(r, px, py);
+                        if (pixel == Pen) {
+                            ASSERT_NE(coarse.constScanLine(ty + 1)[tx + 1], 0)
+                                << where << " pixel " << px << "," << py;
+                        }
+                        if (pixel != Before) {
+                            ASSERT_FALSE(around(tx, ty, [](int v) { return v == 0; }))
+                                << where << " pixel " << px << "," << py;
+                        }
+                    }
+                }
+                for (int ty = 0; ty < coarse.height() - 2; ++ty)
+                    for (int tx = 0; tx < coarse.width() - 2; ++tx) {
+                        if (!around(tx, ty, [](int v) { return v == 255; }))
+                            continue;
+                        ++wholeTiles;
+                        for (int py = ty * CoverTile; py < std::min(48, (ty + 1) * CoverTile); ++py)
+                            for (int px = tx * CoverTile; px < std::min(64, (tx + 1) * CoverTile);
+                                 ++px)
+                                ASSERT_EQ(pixelAt(r, px, py), Pen) << where;
+                    }
+            }
+        }
+        EXPECT_GT(wholeTiles, 0) << c.pixels;
+    }
+}
