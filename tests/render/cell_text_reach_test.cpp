@@ -134,6 +134,37 @@ TableGrid hugeLetterCells(int alignment, int fontSize)
     return grid;
 }
 
+// The table's cells exported together on a 64 x 48 raster, as one paint does.
+QImage paintedTogether(const TableGrid& grid)
+{
+    RecordingMessages messages;
+    PainterState painter;
+    painter.exportMode = true;
+    Raster r = createRaster(64, 48);
+    clearRaster(r, White);
+    paintTable(r, grid, grid.columns, grid.rows, 0, 0, Silver, painter, messages);
+    return rasterImage(r).copy();
+}
+
+// The same cells each exported alone, one after the other, on one raster: nothing later can
+// hide anything, so nothing is left out.
+QImage paintedInTurn(const TableGrid& grid)
+{
+    RecordingMessages messages;
+    Raster r = createRaster(64, 48);
+    clearRaster(r, White);
+    const int cells = grid.rows * grid.columns;
+    for (int index = 0; index < cells; ++index) {
+        TableGrid one = grid;
+        for (int other = 0; other < cells; ++other)
+            one.at(other / grid.columns, other % grid.columns).inTable = other == index ? 1 : 0;
+        PainterState alone;
+        alone.exportMode = true;
+        paintTable(r, one, one.columns, one.rows, 0, 0, Silver, alone, messages);
+    }
+    return rasterImage(r).copy();
+}
+
 // Cells whose huge letters are hidden by later cells' letters are left out, in whole or glyph
 // by glyph: the painting is the same as painting each cell on its own, one after the other.
 TEST(CellTextReach, cells_hidden_by_later_huge_letters_paint_as_every_cell_in_turn)
@@ -141,24 +172,7 @@ TEST(CellTextReach, cells_hidden_by_later_huge_letters_paint_as_every_cell_in_tu
     for (int alignment : {AlignVerticalCentred, AlignVerticalTop, AlignLeft}) {
         for (int fontSize : {900, 1500}) {
             const TableGrid grid = hugeLetterCells(alignment, fontSize);
-            RecordingMessages messages;
-            PainterState together;
-            together.exportMode = true;
-            Raster all = createRaster(64, 48);
-            clearRaster(all, White);
-            paintTable(all, grid, grid.columns, grid.rows, 0, 0, Silver, together, messages);
-
-            Raster inTurn = createRaster(64, 48);
-            clearRaster(inTurn, White);
-            for (int c = 0; c < grid.columns; ++c) {
-                TableGrid one = grid;
-                for (int other = 0; other < grid.columns; ++other)
-                    one.at(0, other).inTable = other == c ? 1 : 0;
-                PainterState alone;
-                alone.exportMode = true;
-                paintTable(inTurn, one, one.columns, one.rows, 0, 0, Silver, alone, messages);
-            }
-            EXPECT_EQ(rasterImage(all), rasterImage(inTurn)) << alignment << " " << fontSize;
+            EXPECT_EQ(paintedTogether(grid), paintedInTurn(grid)) << alignment << " " << fontSize;
         }
     }
 }
@@ -194,24 +208,7 @@ TEST(CellTextReach, huge_turned_letters_over_tiles_of_their_colour_paint_as_ever
                 assignText(cell.fontName, "DejaVu Sans");
                 assignCellText(cell, texts[random() % 5]);
             }
-        RecordingMessages messages;
-        PainterState together;
-        together.exportMode = true;
-        Raster all = createRaster(64, 48);
-        clearRaster(all, White);
-        paintTable(all, grid, grid.columns, grid.rows, 0, 0, Silver, together, messages);
-
-        Raster inTurn = createRaster(64, 48);
-        clearRaster(inTurn, White);
-        for (int index = 0; index < grid.rows * grid.columns; ++index) {
-            TableGrid one = grid;
-            for (int other = 0; other < grid.rows * grid.columns; ++other)
-                one.at(other / grid.columns, other % grid.columns).inTable = other == index ? 1 : 0;
-            PainterState alone;
-            alone.exportMode = true;
-            paintTable(inTurn, one, one.columns, one.rows, 0, 0, Silver, alone, messages);
-        }
-        ASSERT_EQ(rasterImage(all), rasterImage(inTurn)) << "round " << round;
+        ASSERT_EQ(paintedTogether(grid), paintedInTurn(grid)) << "round " << round;
     }
 }
 
