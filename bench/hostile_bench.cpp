@@ -47,21 +47,34 @@ const HostileTable* findTable(const std::string& name)
     return nullptr;
 }
 
-// A full repaint after the first paint: what the editor does after every change to the table.
-void repaintHostile(benchmark::State& state, std::string name)
-{
-    const HostileTable* table = findTable(name);
-    if (!table) {
-        state.SkipWithError("no such table");
-        return;
-    }
+// A hostile table as the editor holds it once opened: painted once.
+struct OpenTable {
+    const HostileTable* table = nullptr;
     TableView view = makeTableView();
     PainterState painter;
     SilentMessages messages;
-    repaintTable(view, table->grid, painter, messages);
+};
+
+bool openHostile(benchmark::State& state, const std::string& name, OpenTable& open)
+{
+    open.table = findTable(name);
+    if (!open.table) {
+        state.SkipWithError("no such table");
+        return false;
+    }
+    repaintTable(open.view, open.table->grid, open.painter, open.messages);
+    return true;
+}
+
+// A full repaint after the first paint: what the editor does after every change to the table.
+void repaintHostile(benchmark::State& state, std::string name)
+{
+    OpenTable open;
+    if (!openHostile(state, name, open))
+        return;
     for (auto _ : state) {
-        repaintTable(view, table->grid, painter, messages);
-        benchmark::DoNotOptimize(pixelAt(view.screenBuffer, 10, 10));
+        repaintTable(open.view, open.table->grid, open.painter, open.messages);
+        benchmark::DoNotOptimize(pixelAt(open.view.screenBuffer, 10, 10));
     }
 }
 
@@ -69,19 +82,14 @@ void repaintHostile(benchmark::State& state, std::string name)
 // so the bitmap painted last is shown at the new offset (with the paper cleared under it).
 void scrollHostile(benchmark::State& state, std::string name)
 {
-    const HostileTable* table = findTable(name);
-    if (!table) {
-        state.SkipWithError("no such table");
+    OpenTable open;
+    if (!openHostile(state, name, open))
         return;
-    }
-    TableView view = makeTableView();
-    PainterState painter;
-    SilentMessages messages;
-    repaintTable(view, table->grid, painter, messages);
+    TableView& view = open.view;
     int step = 0;
     for (auto _ : state) {
         view.viewOffsetY = (++step % 2 == 0) ? 0 : -100;
-        clearToPaper(view.screenBuffer, table->grid);
+        clearToPaper(view.screenBuffer, open.table->grid);
         showTable(view, view.viewOffsetY);
         benchmark::DoNotOptimize(pixelAt(view.screenBuffer, 10, 10));
     }

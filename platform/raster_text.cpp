@@ -313,23 +313,21 @@ bool changesTiles(const RasterCover& cover, RasterTileColours& colours, const Gl
 {
     thread_local QImage scratch;
     fillCoarsely(scratch, cover, font, glyph, place);
-    const auto touches = [&](int row, int column) {
+    // Whether the test holds for the tile and its eight neighbours.
+    const auto allAround = [&](int row, int column, auto test) {
         for (int dy = 0; dy < 3; ++dy) {
             const uchar* line = scratch.constScanLine(row + dy);
             for (int dx = 0; dx < 3; ++dx)
-                if (line[column + dx] != 0)
-                    return true;
-        }
-        return false;
-    };
-    const auto fills = [&](int row, int column) {
-        for (int dy = 0; dy < 3; ++dy) {
-            const uchar* line = scratch.constScanLine(row + dy);
-            for (int dx = 0; dx < 3; ++dx)
-                if (line[column + dx] != 255)
+                if (!test(line[column + dx]))
                     return false;
         }
         return true;
+    };
+    const auto touches = [&](int row, int column) {
+        return !allAround(row, column, [](uchar v) { return v == 0; });
+    };
+    const auto fills = [&](int row, int column) {
+        return allAround(row, column, [](uchar v) { return v == 255; });
     };
     bool changes = false;
     for (int row = 0; row < cover.rows && !changes; ++row) {

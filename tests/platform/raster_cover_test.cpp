@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstddef>
 
+#include <memory>
 #include <string>
 
 namespace {
@@ -84,6 +85,16 @@ struct TextCoverCase {
     const char16_t* text;
 };
 
+std::shared_ptr<const RasterFont> hugeFont(const TextCoverCase& c)
+{
+    FontRequest request;
+    request.face = "DejaVu Sans";
+    request.height = -c.pixels;
+    request.escapement = c.escapement;
+    request.orientation = c.escapement;
+    return createFont(request);
+}
+
 // Huge letters printed at many places over a 64 x 48 raster: every tile the cover claims is
 // painted wholly in the text colour, whatever lay below; and the letters are large enough that
 // some places claim tiles and some the whole raster.
@@ -94,12 +105,7 @@ TEST(RasterCover, tiles_claimed_by_huge_letters_are_painted_wholly_in_the_text_c
         {2000, 1800, u"Hl"}, {2500, -450, u"l"},
     };
     for (const TextCoverCase& c : cases) {
-        FontRequest request;
-        request.face = "DejaVu Sans";
-        request.height = -c.pixels;
-        request.escapement = c.escapement;
-        request.orientation = c.escapement;
-        const auto font = createFont(request);
+        const auto font = hugeFont(c);
         int claimedTiles = 0;
         int wholeRasters = 0;
         for (int y = -2 * c.pixels; y <= 2 * c.pixels; y += c.pixels / 10) {
@@ -147,12 +153,7 @@ TEST(RasterCover, the_coarse_picture_of_huge_letters_holds_every_pixel_they_pain
         {2000, 900, u"AV"},
     };
     for (const TextCoverCase& c : cases) {
-        FontRequest request;
-        request.face = "DejaVu Sans";
-        request.height = -c.pixels;
-        request.escapement = c.escapement;
-        request.orientation = c.escapement;
-        const auto font = createFont(request);
+        const auto font = hugeFont(c);
         int wholeTiles = 0;
         for (int y = -2 * c.pixels; y <= c.pixels; y += c.pixels / 7 + 3) {
             for (int x = -2 * c.pixels; x <= c.pixels; x += c.pixels / 7 + 5) {
