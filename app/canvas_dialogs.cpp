@@ -3,6 +3,7 @@
 #include "app/editor_state.h"
 #include "document/cell_marking.h"
 #include "document/text_props_state.h"
+#include "document/undo_store.h"
 #include "ui/favourite_colours_dialog.h"
 #include "ui/text_props_dialog.h"
 
@@ -19,7 +20,14 @@ bool runTextPropertiesFromCanvas(EditorState& state, MessageService& messages, i
     CellRecord* target = state.grid->find(row, column);
     if (!target || target->inTable != 1 || !insideTable(*state.grid, row, column))
         return false;
-    storeTextProps(state.textProps, *target);
+    // Only a real change is an action of its own: an Accept that changes nothing leaves the
+    // undo history as it was.
+    CellRecord edited = *target;
+    storeTextProps(state.textProps, edited);
+    if (edited == *target)
+        return false;
+    takeSnapshot(state.undo, *state.grid);
+    *state.grid->find(row, column) = edited;
     return true;
 }
 

@@ -1,17 +1,20 @@
 #include "app/canvas_handler.h"
 
 #include "app/canvas_dialogs.h"
+#include "app/document_commands.h"
 #include "app/editor_state.h"
 #include "app/main_window.h"
 #include "app/picture_choosers.h"
 #include "app/view_scroll.h"
 #include "document/cell_marking.h"
 #include "document/chart_commands.h"
+#include "document/undo_store.h"
 #include "ui/canvas_widget.h"
 #include "ui/colour_caught_dialog.h"
 
 #include <memory>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -39,6 +42,7 @@ void cellChanged(CanvasHandler& h)
 {
     h.window.state.modified = true;
     repaint(h);
+    refreshDocumentState(h.window);
 }
 
 void selectOrMark(CanvasHandler& h, CellPlace at)
@@ -74,9 +78,10 @@ void insertPicture(CanvasHandler& h, CellPlace at)
     // The table may have changed while the chooser was open.
     if (path.empty() || !insideTable(*s.grid, at.row, at.column))
         return;
-    CellRecord& cell = s.grid->at(at.row, at.column);
-    if (cell.inTable != 1)
+    if (s.grid->at(at.row, at.column).inTable != 1)
         return;
+    takeSnapshot(s.undo, *s.grid);
+    CellRecord& cell = s.grid->at(at.row, at.column);
     // The colour after the bar is what shows behind a transparent picture; a cell that
     // already shows a picture passes on its -2.
     assignText(cell.picture, path + "|" + std::to_string(cell.backColour));
@@ -90,7 +95,12 @@ void insertIcon(CanvasHandler& h, CellPlace at)
     const std::string path = chooseIcon(s, h.window.messages);
     if (path.empty() || !insideTable(*s.grid, at.row, at.column))
         return;
-    assignText(s.grid->at(at.row, at.column).icon, path);
+    CellRecord placed = s.grid->at(at.row, at.column);
+    assignText(placed.icon, path);
+    if (placed == std::as_const(*s.grid).at(at.row, at.column))
+        return;
+    takeSnapshot(s.undo, *s.grid);
+    s.grid->at(at.row, at.column) = placed;
     cellChanged(h);
 }
 

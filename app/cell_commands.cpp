@@ -1,5 +1,7 @@
 #include "app/cell_commands.h"
 
+#include "app/menu_bar.h"
+
 #include "app/editor_state.h"
 #include "document/cell_edits.h"
 #include "document/chart_commands.h"
@@ -71,6 +73,8 @@ std::optional<EditOutcome> runTableCommand(EditorState& state, int commandId)
         return selectAll(editing, grid);
     case 1051:
         return undoEdit(editing, grid, state.undo);
+    case RedoItem:
+        return redoEdit(editing, grid, state.undo);
     case 3300:
         return EditOutcome{EditRefusal::None, createTableCells(grid, state.undo) > 0};
     case 3301:

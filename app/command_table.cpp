@@ -1,11 +1,13 @@
 #include "app/command_table.h"
 
 #include "app/cell_commands.h"
+#include "app/document_commands.h"
 #include "app/editor_state.h"
 #include "app/export_commands.h"
 #include "app/import_chart_menu_command.h"
 #include "app/main_window.h"
 #include "app/qt_translations.h"
+#include "app/recovery_keeper.h"
 #include "app/work_file_commands.h"
 #include "app/work_file_dialog.h"
 #include "document/table_template.h"
@@ -40,6 +42,7 @@ bool isCellCommand(int id)
     case 1025:
     case 1050:
     case 1051:
+    case RedoItem:
     case 1110:
     case 3300:
     case 3301:
@@ -58,9 +61,11 @@ bool isCopyConfigurator(int id)
 // Paste keeps its state.
 void enableTableCommands(MainWindow& w)
 {
-    for (const int id : {1104, 1006, 1012, 1010, 1011, 1020, 1025, 1050, 1023, 3300, 3301})
+    for (const int id :
+         {1104, 1006, SaveItem, 1012, 1010, 1011, 1020, 1025, 1050, 1023, 3300, 3301})
         setItemState(w.menuItems, id, ItemEnabled);
     setItemState(w.menuItems, 1051, ItemGreyed);
+    setItemState(w.menuItems, RedoItem, ItemGreyed);
 }
 
 void showCopyConfigChecks(MainWindow& w)
@@ -78,14 +83,6 @@ void showToolChecks(MainWindow& w)
     for (int i = 0; i < 2; ++i)
         setItemState(w.menuItems, RightToolItems[i],
                      w.state.rightTool == i + 1 ? ItemChecked : ItemEnabled);
-}
-
-void rebuildMenuBar(MainWindow& w)
-{
-    MainWindow* window = &w;
-    w.menuItems = buildMenuBar(w, w.state.settings.favouriteBackground,
-                               [window](int id) { runCommand(*window, id); });
-    restoreMenuStates(w);
 }
 
 void newTable(MainWindow& w, int id)
@@ -107,6 +104,7 @@ void newTable(MainWindow& w, int id)
     redrawRulers(w);
     enableTableCommands(w);
     s.modified = false;
+    s.openFile.clear();
 }
 
 void readFile(MainWindow& w, bool previousFormat)
@@ -129,6 +127,7 @@ void readFile(MainWindow& w, bool previousFormat)
     if (loaded != 0) {
         showNewDocument(w);
         s.modified = false;
+        tableFileChanged(w, s.currentWorkFile);
     }
 }
 
@@ -164,11 +163,8 @@ void cellCommand(MainWindow& w, int id)
     EditorState& s = w.state;
     if (!s.tableOpen && !isCopyConfigurator(id))
         return;
-    if (runCellCommand(s, w.messages, id)) {
+    if (runCellCommand(s, w.messages, id))
         repaintTable(s.view, *s.grid, s.painter, w.messages);
-        if (id == 1051)
-            s.modified = true;
-    }
     if (isCopyConfigurator(id)) {
         showCopyConfigChecks(w);
         return;
@@ -183,15 +179,14 @@ void changeLanguage(MainWindow& w, LanguageId language)
     setCurrentLanguage(language);
     saveSettings(w);
     loadQtTranslations(language);
-    rebuildMenuBar(w);
-    w.setWindowTitle(QString::fromUtf8(catalogText(CatalogTable::ChartMenu, 1).data()));
+    rebuildMenus(w);
 }
 
 void changeFavouriteBackground(MainWindow& w)
 {
     w.state.settings.favouriteBackground = w.state.capturedColour;
     saveSettings(w);
-    rebuildMenuBar(w);
+    rebuildMenus(w);
 }
 
 void changeRulerKind(MainWindow& w)
@@ -202,26 +197,48 @@ void changeRulerKind(MainWindow& w)
     saveSettings(w);
 }
 
-bool settleUnsavedChanges(MainWindow& w, const std::string& question)
+// Asked before the changes could be lost; Save writes them where Save would, Discard drops
+// them with their recovery copy.
+bool settleUnsavedChanges(MainWindow& w)
 {
     if (!w.state.modified)
         return true;
-    const MessageAnswer answer = w.messages.showMessage(
-        question, text(CatalogTable::ProgrammerTitle), MessageButtons::YesNoCancel);
+    const MessageAnswer answer = w.messages.showMessage(editorText(EditorText::UnsavedChanges),
+                                                        text(CatalogTable::ProgrammerTitle),
+                                                        MessageButtons::SaveDiscardCancel);
     if (answer == MessageAnswer::Yes)
-        return recordFile(w);
-    return answer == MessageAnswer::No;
+        return saveFile(w);
+    if (answer != MessageAnswer::No)
+        return false;
+    discardRecoveryCopy(w);
+    return true;
+}
+
+} // namespace
+
+void rebuildMenus(MainWindow& w)
+{
+    MainWindow* window = &w;
+    w.menuItems = buildMenuBar(
+        w, w.state.settings.favouriteBackground, [window](int id) { runCommand(*window, id); },
+        w.state.settings.recentFiles);
+    restoreMenuStates(w);
 }
 
 void endWindow(MainWindow& w)
 {
+    if (w.ended)
+        return;
     w.ended = true;
+    // Every way out keeps the preferences; a failure is told once, as nothing else will.
+    if (!saveSettings(w))
+        w.messages.showMessage(fillIn(editorText(EditorText::SettingsNotWritten), settingsPath()),
+                               text(CatalogTable::ProgrammerTitle), MessageButtons::Ok);
+    endRecovery(w);
     w.close();
     if (w.onEnded)
         w.onEnded();
 }
-
-} // namespace
 
 void redrawRulers(MainWindow& w)
 {
@@ -264,37 +281,16 @@ void restoreMenuStates(MainWindow& w)
     showToolChecks(w);
 }
 
-void saveSettings(MainWindow& w)
+bool saveSettings(MainWindow& w)
 {
     w.state.settings.copySwitches = w.state.editing.copyConfig;
-    writeSettings(settingsPath(), w.state.settings);
-}
-
-bool recordFile(MainWindow& w)
-{
-    EditorState& s = w.state;
-    if (!s.tableOpen)
-        return false;
-    s.currentWorkFile.clear();
-    workFileDialog(s, w.messages, true);
-    if (s.currentWorkFile.empty())
-        return false;
-    if (workFileExists(s.currentWorkFile) &&
-        w.messages.showMessage(
-            text(CatalogTable::OverwriteMsgs, 1) + "\r\n" + text(CatalogTable::OverwriteMsgs, 2),
-            text(CatalogTable::ProgrammerTitle), MessageButtons::YesNo) != MessageAnswer::Yes)
-        return false;
-    if (!saveWorkFile(s.currentWorkFile, *s.grid, w.messages))
-        return false;
-    s.modified = false;
-    return true;
+    return writeSettings(settingsPath(), w.state.settings);
 }
 
 void exitProgram(MainWindow& w)
 {
-    if (!settleUnsavedChanges(w, text(CatalogTable::SaveBeforeExitMsg)))
+    if (!settleUnsavedChanges(w))
         return;
-    saveSettings(w);
     endWindow(w);
 }
 
@@ -304,12 +300,12 @@ bool confirmLeaving(MainWindow& w)
                                text(CatalogTable::ProgrammerTitle),
                                MessageButtons::YesNo) != MessageAnswer::Yes)
         return false;
-    return settleUnsavedChanges(w, text(CatalogTable::SaveBeforeExitMsg));
+    return settleUnsavedChanges(w);
 }
 
 bool settleBeforeReplacing(MainWindow& w)
 {
-    return settleUnsavedChanges(w, editorText(EditorText::SaveBeforeReplacing));
+    return settleUnsavedChanges(w);
 }
 
 void askToLeave(MainWindow& w)
@@ -318,7 +314,9 @@ void askToLeave(MainWindow& w)
         endWindow(w);
 }
 
-void runCommand(MainWindow& w, int id)
+namespace {
+
+void dispatchCommand(MainWindow& w, int id)
 {
     EditorState& s = w.state;
     if (templateForCommand(id)) {
@@ -341,6 +339,10 @@ void runCommand(MainWindow& w, int id)
             showToolChecks(w);
             return;
         }
+    if (id >= FirstRecentFileItem && id < FirstRecentFileItem + static_cast<int>(MaxRecentFiles)) {
+        openRecentFile(w, id - FirstRecentFileItem);
+        return;
+    }
     if (id >= 2006 && id <= 2011) {
         changeLanguage(w, id - 2005);
         return;
@@ -359,6 +361,9 @@ void runCommand(MainWindow& w, int id)
         break;
     case 1027:
         readFile(w, true);
+        break;
+    case SaveItem:
+        saveFile(w);
         break;
     case 1006:
         recordFile(w);
@@ -388,4 +393,14 @@ void runCommand(MainWindow& w, int id)
     default:
         break;
     }
+}
+
+} // namespace
+
+void runCommand(MainWindow& w, int id)
+{
+    dispatchCommand(w, id);
+    // The title, Undo, Redo and the recovery copy follow whatever the command did.
+    if (!w.ended)
+        refreshDocumentState(w);
 }

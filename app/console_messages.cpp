@@ -22,7 +22,7 @@ MessageAnswer ConsoleMessageService::showMessage(const std::string& text, const 
 
 MessageAnswer consoleAnswer(MessageButtons buttons)
 {
-    if (buttons == MessageButtons::YesNoCancel)
+    if (buttons == MessageButtons::YesNoCancel || buttons == MessageButtons::SaveDiscardCancel)
         return MessageAnswer::Cancel;
     return buttons == MessageButtons::YesNo ? MessageAnswer::No : MessageAnswer::Ok;
 }

@@ -5,6 +5,8 @@
 #include "app/editor_state.h"
 #include "app/main_window.h"
 #include "app/qt_translations.h"
+#include "app/recovery_keeper.h"
+#include "app/termination_signals.h"
 #include "i18n/message_catalog.h"
 #include "platform/picture_codec.h"
 #include "ui/canvas_widget.h"
@@ -65,7 +67,13 @@ int runEditor(int argc, char** argv, const std::vector<std::string>& arguments)
     window.onEnded = [] { QTimer::singleShot(0, qApp, &QCoreApplication::quit); };
     if (quitAfterFirstFrame())
         window.canvas->onFirstFrame = [] { QCoreApplication::exit(0); };
-    initialiseMainWindow(window, workFileFromArguments(arguments));
+    startRecovery(window, recoveryFolder());
+    handleTerminationSignals(window);
+    // A table left by an editor that did not end cleanly is offered before anything else;
+    // restored, it takes the place of the command line's work file.
+    initialiseMainWindow(window, std::string());
+    if (quitAfterFirstFrame() || !offerRecovery(window))
+        openCommandLineFile(window, workFileFromArguments(arguments));
     window.adjustSize();
     if (const QScreen* screen = window.screen()) {
         // The frame is not known before the window is mapped; the title bar and borders of

@@ -20,7 +20,11 @@ struct EditorState {
     TableView view = makeTableView();
     PainterState painter;
     Settings settings;
+    // The buffer of the work-file choosers, as the file commands leave it.
     std::string currentWorkFile;
+    // The file the open table was read from or last saved to: what Save writes, the title
+    // names and a recovery copy belongs to. Empty for a new or imported table.
+    std::string openFile;
     bool tableOpen = false;
     // Set by every change of cells and by Undo; cleared by New, a successful load and a
     // successful save. Leaving with it set asks whether to save first.

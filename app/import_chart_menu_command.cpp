@@ -100,6 +100,7 @@ void importChartFromList(MainWindow& w)
     // name rather than offering the table that was open before.
     s.modified = true;
     s.currentWorkFile.clear();
+    s.openFile.clear();
     if (!result.warnings.empty())
         showWarnings(result, w.messages);
 }

@@ -2,7 +2,9 @@
 
 #include "app/canvas_handler.h"
 #include "app/command_table.h"
+#include "app/document_commands.h"
 #include "app/editor_state.h"
+#include "app/recovery_keeper.h"
 #include "app/work_file_commands.h"
 #include "i18n/message_catalog.h"
 #include "platform/message_service.h"
@@ -81,8 +83,9 @@ MainWindow::MainWindow(EditorState& editorState, MessageService& messageService)
     // Canvas handler (mouse tools, scroll keys, wheel): installed here, built in
     // app/canvas_handler.cpp.
     installCanvasHandler(*this);
-    menuItems = buildMenuBar(*this, state.settings.favouriteBackground,
-                             [this](int id) { runCommand(*this, id); });
+    menuItems = buildMenuBar(
+        *this, state.settings.favouriteBackground, [this](int id) { runCommand(*this, id); },
+        state.settings.recentFiles);
 }
 
 MainWindow::~MainWindow()
@@ -93,13 +96,15 @@ MainWindow::~MainWindow()
 
 void MainWindow::closeEvent(QCloseEvent* event)
 {
-    // The window manager's close (Alt+F4, the taskbar) asks as Escape does.
-    if (ended || confirmLeaving(*this)) {
-        const bool wasEnded = ended;
-        ended = true;
+    // The window manager's close (Alt+F4, the taskbar) asks as Escape does, and keeps the
+    // preferences as Exit does.
+    if (ended) {
         event->accept();
-        if (!wasEnded && onEnded)
-            onEnded();
+        return;
+    }
+    if (confirmLeaving(*this)) {
+        event->accept();
+        endWindow(*this);
         return;
     }
     event->ignore();
@@ -125,7 +130,7 @@ void initialiseMainWindow(MainWindow& w, const std::string& commandLineFile)
     s.painter.charsetCode = s.settings.charsetCode;
     charsetFlagsFromCode(s);
     showCharsetChecks(s, w.menuItems);
-    w.setWindowTitle(QString::fromUtf8(catalogText(CatalogTable::ChartMenu, 1).data()));
+    refreshDocumentState(w);
     for (int k = 0; k < 15; ++k)
         setItemState(w.menuItems, CopyConfigItems[k],
                      s.editing.copyConfig[k] != 0 ? ItemChecked : ItemEnabled);
@@ -168,7 +173,12 @@ void initialiseMainWindow(MainWindow& w, const std::string& commandLineFile)
     s.undo.onSnapshot = [window] { setItemState(window->menuItems, 1051, ItemEnabled); };
     showScreenBufferOnCanvas(w);
     w.canvas->setFocus();
+    openCommandLineFile(w, commandLineFile);
+}
 
+void openCommandLineFile(MainWindow& w, const std::string& commandLineFile)
+{
+    EditorState& s = w.state;
     if (commandLineFile.empty())
         return;
     s.currentWorkFile = commandLineFile.substr(0, 255);
@@ -182,5 +192,6 @@ void initialiseMainWindow(MainWindow& w, const std::string& commandLineFile)
     if (loadWorkFile(s.currentWorkFile, *s.grid, s.undo, w.messages) != 0) {
         showNewDocument(w);
         s.modified = false;
+        tableFileChanged(w, s.currentWorkFile);
     }
 }

@@ -5,6 +5,7 @@
 #include <QMainWindow>
 
 #include <functional>
+#include <memory>
 #include <string>
 
 class CanvasWidget;
@@ -12,6 +13,7 @@ class MessageService;
 class QLabel;
 class QPushButton;
 struct EditorState;
+struct RecoveryKeeper;
 
 // The editor's one window: menu bar, canvas, the two rulers and the ruler button on a fixed
 // client area of 1155 x 990. The window holds the controls and the current menu items; the
@@ -35,6 +37,8 @@ class MainWindow : public QMainWindow {
     // caller then ends the program.
     bool ended = false;
     std::function<void()> onEnded;
+    // Keeps the recovery copy of unsaved changes, once started (the editor does).
+    std::unique_ptr<RecoveryKeeper> recovery;
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -48,6 +52,8 @@ QPoint mainWindowPosition(const QRect& available, const QSize& frame);
 // editor its start values; a command-line work file (empty for none) is opened at the end.
 // The window is not shown.
 void initialiseMainWindow(MainWindow& window, const std::string& commandLineFile);
+// Opens the work file named on the command line (nothing for an empty name).
+void openCommandLineFile(MainWindow& window, const std::string& commandLineFile);
 
 // Shows on the canvas the top of the screen buffer as it is now.
 void showScreenBufferOnCanvas(MainWindow& window);

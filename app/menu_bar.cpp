@@ -2,11 +2,13 @@
 
 #include "app/editor_state.h"
 #include "app/import_chart_menu_command.h"
+#include "i18n/editor_texts.h"
 #include "i18n/import_texts.h"
 #include "i18n/message_catalog.h"
 #include "platform/raster.h"
 
 #include <QAction>
+#include <QFileInfo>
 #include <QIcon>
 #include <QKeySequence>
 #include <QMainWindow>
@@ -37,8 +39,10 @@ QKeySequence shortcutFor(int id)
     switch (id) {
     case 1007:
         return QKeySequence(QKeySequence::Open);
-    case 1006:
+    case SaveItem:
         return QKeySequence(QKeySequence::Save);
+    case 1006:
+        return QKeySequence(QKeySequence::SaveAs);
     case 1051:
         return QKeySequence(QKeySequence::Undo);
     case 1020:
@@ -64,7 +68,11 @@ struct Builder {
     QAction* add(QMenu* menu, int id, const QString& label, const char* picture = nullptr)
     {
         QAction* action = menu->addAction(label);
-        action->setShortcut(shortcutFor(id));
+        if (id == RedoItem)
+            action->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y),
+                                  QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+        else
+            action->setShortcut(shortcutFor(id));
         if (picture)
             setPicture(action, picture);
         const std::function<void(int)> command = onCommand;
@@ -90,7 +98,8 @@ QImage colourSwatch(Colour colour)
 }
 
 MenuItems buildMenuBar(QMainWindow& window, Colour favouriteBackground,
-                       const std::function<void(int)>& onCommand)
+                       const std::function<void(int)>& onCommand,
+                       const std::vector<std::string>& recentFiles)
 {
     MenuItems items;
     auto* bar = new QMenuBar;
@@ -113,6 +122,7 @@ MenuItems buildMenuBar(QMainWindow& window, Colour favouriteBackground,
     operations->addSeparator();
     b.add(operations, 1027, text(CatalogTable::OperationsMenu, 4), "#801");
     operations->addSeparator();
+    b.add(operations, SaveItem, QString::fromStdString(editorText(EditorText::SaveItem)), "#802");
     b.add(operations, 1006, text(CatalogTable::OperationsMenu, 5), "#802");
     operations->addSeparator();
     b.add(operations, 1104, text(CatalogTable::OperationsMenu, 11), "#816");
@@ -122,9 +132,20 @@ MenuItems buildMenuBar(QMainWindow& window, Colour favouriteBackground,
     b.add(operations, 1005, text(CatalogTable::OperationsMenu, 9), "#804");
     operations->addSeparator();
     b.add(operations, 1002, text(CatalogTable::OperationsMenu, 10), "#810");
+    if (!recentFiles.empty())
+        operations->addSeparator();
+    for (std::size_t k = 0; k < recentFiles.size(); ++k) {
+        const QString path = QString::fromStdString(recentFiles[k]);
+        const QFileInfo file(path);
+        QAction* item = b.add(operations, FirstRecentFileItem + static_cast<int>(k),
+                              QString("&%1 %2  (%3)").arg(k + 1).arg(file.fileName(), file.path()));
+        item->setStatusTip(path);
+        item->setToolTip(path);
+    }
 
     QMenu* edit = bar->addMenu(text(CatalogTable::EditMenu, 1));
     b.add(edit, 1051, text(CatalogTable::EditMenu, 6), "#821");
+    b.add(edit, RedoItem, QString::fromStdString(editorText(EditorText::RedoItem)));
     edit->addSeparator();
     b.add(edit, 1020, text(CatalogTable::EditMenu, 2), "#812");
     edit->addSeparator();

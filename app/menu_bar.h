@@ -6,6 +6,8 @@
 
 #include <functional>
 #include <map>
+#include <string>
+#include <vector>
 
 class QAction;
 class QMainWindow;
@@ -21,10 +23,15 @@ using MenuItems = std::map<int, QAction*>;
 
 // The commands greyed while no table is open.
 inline constexpr int TableCommands[] = {1104, 1006, 1012, 1010, 1011, 1051, 1021,
-                                        1020, 1025, 1050, 1023, 3300, 3301};
+                                        1020, 1025, 1050, 1023, 3300, 3301, 1053};
 // The copy configurator items in the order of the copy switches.
 inline constexpr int CopyConfigItems[15] = {1072, 1073, 1074, 1075, 1076, 1077, 1078, 1079,
                                             1080, 1081, 1082, 1110, 1083, 1085, 1084};
+// Our own items: Redo after Undo, Save before Record file, and the recent work files at the
+// end of the Operations menu.
+constexpr int RedoItem = 1052;
+constexpr int SaveItem = 1053;
+constexpr int FirstRecentFileItem = 1120;
 inline constexpr int LeftToolItems[4] = {1008, 1009, 1022, 1112};
 inline constexpr int RightToolItems[2] = {1015, 1016};
 // The character-set items run from 1090 to 1103 with these codes.
@@ -35,7 +42,8 @@ inline constexpr int CharsetCodes[14] = {0,   128, 129, 130, 136, 161, 162,
 // one it had; every item enabled and unchecked except "Cell selector" and "Capturing
 // Color". Choosing an item calls onCommand with its id once the menu has closed.
 MenuItems buildMenuBar(QMainWindow& window, Colour favouriteBackground,
-                       const std::function<void(int)>& onCommand);
+                       const std::function<void(int)>& onCommand,
+                       const std::vector<std::string>& recentFiles = {});
 
 // 0 enabled, 3 greyed, 8 checked; an id without an item is ignored.
 void setItemState(const MenuItems& items, int id, int state);

@@ -34,7 +34,8 @@ void undoSnapshot(benchmark::State& state)
         ++n;
     }
 }
-BENCHMARK(undoSnapshot)->Name("undo/snapshot")->Unit(benchmark::kMillisecond);
+// A one-cell edit's snapshot on the largest table: only the changed record is copied.
+BENCHMARK(undoSnapshot)->Name("undo/snapshot_one_cell_101")->Unit(benchmark::kMillisecond);
 
 void undoUndo(benchmark::State& state)
 {
@@ -45,13 +46,13 @@ void undoUndo(benchmark::State& state)
         grid->at(k, 3).bold = k;
         takeSnapshot(undo, *grid);
     }
+    // Each round undoes the last action and redoes it, so the history never runs out.
     for (auto _ : state) {
         undoLast(undo, *grid);
-        if (undo.position == 0)
-            undo.position = 49;
+        redoLast(undo, *grid);
     }
 }
-BENCHMARK(undoUndo)->Name("undo/undo")->Unit(benchmark::kMillisecond);
+BENCHMARK(undoUndo)->Name("undo/undo_and_redo")->Unit(benchmark::kMillisecond);
 
 void undoMemory49(benchmark::State& state)
 {

@@ -178,7 +178,16 @@ EditOutcome selectAll(EditingState& editing, TableGrid& grid)
 
 EditOutcome undoEdit(EditingState& editing, TableGrid& grid, UndoStore& undo)
 {
+    const bool possible = canUndo(undo, grid);
     undoLast(undo, grid);
     editing.marks = {};
-    return {EditRefusal::None, true};
+    return {EditRefusal::None, possible};
+}
+
+EditOutcome redoEdit(EditingState& editing, TableGrid& grid, UndoStore& undo)
+{
+    const bool possible = canRedo(undo);
+    redoLast(undo, grid);
+    editing.marks = {};
+    return {EditRefusal::None, possible};
 }

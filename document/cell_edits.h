@@ -51,3 +51,5 @@ EditOutcome selectAll(EditingState& editing, TableGrid& grid);
 // Restores the latest snapshot. The marks come back as the snapshot held them, but the
 // sequence ends: it described cells that may no longer be what it says.
 EditOutcome undoEdit(EditingState& editing, TableGrid& grid, UndoStore& undo);
+// Re-applies what the latest Undo took back.
+EditOutcome redoEdit(EditingState& editing, TableGrid& grid, UndoStore& undo);

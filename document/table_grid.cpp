@@ -69,7 +69,9 @@ std::size_t indexOf(int row, int column)
 
 CellRecord& TableGrid::at(int row, int column)
 {
-    return cells[indexOf(row, column)];
+    const std::size_t index = indexOf(row, column);
+    touched.mark(index);
+    return cells[index];
 }
 
 const CellRecord& TableGrid::at(int row, int column) const
@@ -79,7 +81,11 @@ const CellRecord& TableGrid::at(int row, int column) const
 
 CellRecord* TableGrid::find(int row, int column)
 {
-    return insideGrid(row, column) ? &cells[indexOf(row, column)] : nullptr;
+    if (!insideGrid(row, column))
+        return nullptr;
+    const std::size_t index = indexOf(row, column);
+    touched.mark(index);
+    return &cells[index];
 }
 
 const CellRecord* TableGrid::find(int row, int column) const
@@ -90,6 +96,7 @@ const CellRecord* TableGrid::find(int row, int column) const
 void clearGrid(TableGrid& grid)
 {
     std::fill(grid.cells.begin(), grid.cells.end(), CellRecord{});
+    grid.touched.bits.fill(~std::uint64_t{0});
     grid.rows = grid.columns = 0;
     grid.cellWidth = grid.cellHeight = grid.separation = 0;
     grid.lineThickness = 0;

@@ -2,6 +2,7 @@
 
 #include "document/cell_record.h"
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -49,10 +50,22 @@ class GridCells {
     std::unique_ptr<CellRecord[], Free> cells_;
 };
 
+// The cells handed out for writing (through the non-const at() and find()) since the undo
+// store last took the grid as its base, so that a snapshot need only look at those.
+struct CellTouches {
+    static constexpr std::size_t Words = (GridCells::Count + 63) / 64;
+    std::array<std::uint64_t, Words> bits{};
+
+    void mark(std::size_t index) { bits[index / 64] |= std::uint64_t{1} << (index % 64); }
+    bool marked(std::size_t index) const { return (bits[index / 64] >> (index % 64)) & 1u; }
+    void clear() { bits.fill(0); }
+};
+
 // The open document: 101 x 101 records of which rows x columns are in use, and the values
 // that belong to the whole table (every cell in use carries a copy of them).
 struct TableGrid {
     GridCells cells;
+    CellTouches touched;
     std::int16_t rows = 0;
     std::int16_t columns = 0;
     std::int16_t cellWidth = 0;

@@ -1,14 +1,74 @@
 #include "document/undo_store.h"
 
+#include <algorithm>
+#include <cstddef>
+
 namespace {
-// Snapshots hold every field but the icon, so two records that differ only there count as
-// the same for sharing.
-bool sameButIcon(const CellRecord& a, const CellRecord& b)
+
+std::size_t cellsInUse(const TableGrid& grid)
 {
-    CellRecord bWithIcon = b;
-    bWithIcon.icon = a.icon;
-    return a == bWithIcon;
+    return static_cast<std::size_t>(grid.rows) * static_cast<std::size_t>(grid.columns);
 }
+
+std::size_t gridIndex(int row, int column)
+{
+    return static_cast<std::size_t>(row) * GridSize + static_cast<std::size_t>(column);
+}
+
+const UndoStore::Level* latestLevel(const UndoStore& store, std::size_t count)
+{
+    if (store.lastWritten < 0)
+        return nullptr;
+    const UndoStore::Level& level = store.levels[static_cast<std::size_t>(store.lastWritten)];
+    return level.size() == count ? &level : nullptr;
+}
+
+// The record for a cell: one already held when equal, so that unchanged cells cost nothing.
+std::shared_ptr<const CellRecord> shared(const CellRecord& cell, const UndoStore::Level* latest,
+                                         const UndoStore::Level* base, std::size_t k)
+{
+    if (latest && *(*latest)[k] == cell)
+        return (*latest)[k];
+    if (base && *(*base)[k] == cell)
+        return (*base)[k];
+    return std::make_shared<const CellRecord>(cell);
+}
+
+// Writes a level back into the grid. Cells whose record is the very one the grid was captured
+// with are left alone; the grid then matches the level, which becomes the base.
+void restore(UndoStore& store, TableGrid& grid, const UndoStore::Level& level,
+             const UndoStore::Level& now)
+{
+    std::size_t k = 0;
+    for (int i = 0; i < grid.rows; ++i)
+        for (int j = 0; j < grid.columns; ++j, ++k)
+            if (level[k] != now[k])
+                grid.cells[gridIndex(i, j)] = *level[k];
+    store.base = level;
+    grid.touched.clear();
+}
+
+// Makes room for one more snapshot: once the store is full, the oldest one goes.
+void makeRoom(UndoStore& store)
+{
+    if (store.position < UndoCapacity)
+        return;
+    std::rotate(store.levels.begin(), store.levels.begin() + 1,
+                store.levels.begin() + UndoCapacity);
+    UndoStore::Level().swap(store.levels[UndoCapacity - 1]);
+    --store.position;
+    if (store.lastWritten >= 0)
+        --store.lastWritten;
+}
+
+void push(UndoStore& store, UndoStore::Level level)
+{
+    makeRoom(store);
+    store.levels[static_cast<std::size_t>(store.position)] = std::move(level);
+    store.lastWritten = store.position;
+    ++store.position;
+}
+
 } // namespace
 
 void resetUndoStore(UndoStore& store)
@@ -17,60 +77,79 @@ void resetUndoStore(UndoStore& store)
         UndoStore::Level().swap(level);
     store.position = 0;
     store.lastWritten = -1;
+    std::vector<UndoStore::Level>().swap(store.redoLevels);
+    UndoStore::Level().swap(store.base);
+}
+
+UndoStore::Level captureCells(UndoStore& store, const TableGrid& grid)
+{
+    const std::size_t count = cellsInUse(grid);
+    const UndoStore::Level* latest = latestLevel(store, count);
+    UndoStore::Level level;
+    if (store.base.size() == count) {
+        // Only cells handed out for writing since the base was taken can differ from it.
+        level = store.base;
+        std::size_t k = 0;
+        for (int i = 0; i < grid.rows; ++i)
+            for (int j = 0; j < grid.columns; ++j, ++k)
+                if (grid.touched.marked(gridIndex(i, j)))
+                    level[k] = shared(grid.at(i, j), latest, &store.base, k);
+        return level;
+    }
+    level.resize(count);
+    std::size_t k = 0;
+    for (int i = 0; i < grid.rows; ++i)
+        for (int j = 0; j < grid.columns; ++j, ++k)
+            level[k] = shared(grid.at(i, j), latest, nullptr, k);
+    // The touches made before stay marked: a cell handed out earlier may still be written
+    // through the reference its caller holds.
+    store.base = level;
+    return level;
 }
 
 void takeSnapshot(UndoStore& store, const TableGrid& grid)
 {
     if (store.onSnapshot)
         store.onSnapshot();
+    push(store, captureCells(store, grid));
+    std::vector<UndoStore::Level>().swap(store.redoLevels);
+}
 
-    const std::size_t count =
-        static_cast<std::size_t>(grid.rows) * static_cast<std::size_t>(grid.columns);
-    const UndoStore::Level* previous =
-        store.lastWritten >= 0 ? &store.levels[store.lastWritten] : nullptr;
-    if (previous && previous->size() != count)
-        previous = nullptr;
+bool canUndo(const UndoStore& store, const TableGrid& grid)
+{
+    return store.position > 0 &&
+           store.levels[static_cast<std::size_t>(store.position - 1)].size() == cellsInUse(grid);
+}
 
-    UndoStore::Level level(count);
-    std::size_t k = 0;
-    for (int i = 0; i < grid.rows; ++i) {
-        for (int j = 0; j < grid.columns; ++j, ++k) {
-            const CellRecord& cell = grid.at(i, j);
-            if (previous && sameButIcon(*(*previous)[k], cell))
-                level[k] = (*previous)[k];
-            else
-                level[k] = std::make_shared<const CellRecord>(cell);
-        }
-    }
-    store.levels[store.position] = std::move(level);
-    store.lastWritten = store.position;
-    if (store.position < UndoLastLevel)
-        ++store.position;
+bool canRedo(const UndoStore& store)
+{
+    return !store.redoLevels.empty();
 }
 
 void undoLast(UndoStore& store, TableGrid& grid)
 {
-    if (store.busy != 1)
+    if (store.busy != 1 || !canUndo(store, grid))
         return;
     store.busy = 2;
-    if (store.position > 0)
-        --store.position;
+    UndoStore::Level now = captureCells(store, grid);
+    --store.position;
+    const UndoStore::Level& level = store.levels[static_cast<std::size_t>(store.position)];
+    restore(store, grid, level, now);
+    store.redoLevels.push_back(std::move(now));
+    store.busy = 1;
+}
 
-    // A level that no snapshot has written holds no cells: restoring it would wipe the
-    // table to zeros, so such an undo leaves the cells as they are.
-    const UndoStore::Level& level = store.levels[store.position];
-    const std::size_t count =
-        static_cast<std::size_t>(grid.rows) * static_cast<std::size_t>(grid.columns);
-    if (level.size() == count) {
-        std::size_t k = 0;
-        for (int i = 0; i < grid.rows; ++i) {
-            for (int j = 0; j < grid.columns; ++j, ++k) {
-                CellRecord& cell = grid.at(i, j);
-                const auto icon = cell.icon;
-                cell = *level[k];
-                cell.icon = icon;
-            }
-        }
+void redoLast(UndoStore& store, TableGrid& grid)
+{
+    if (store.busy != 1 || store.redoLevels.empty() ||
+        store.redoLevels.back().size() != cellsInUse(grid)) {
+        return;
     }
+    store.busy = 2;
+    UndoStore::Level level = std::move(store.redoLevels.back());
+    store.redoLevels.pop_back();
+    UndoStore::Level now = captureCells(store, grid);
+    restore(store, grid, level, now);
+    push(store, std::move(now));
     store.busy = 1;
 }

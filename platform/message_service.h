@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
-enum class MessageButtons { Ok, YesNo, YesNoCancel };
+// SaveDiscardCancel shows the platform's Save, Discard and Cancel buttons, answered as Yes,
+// No and Cancel.
+enum class MessageButtons { Ok, YesNo, YesNoCancel, SaveDiscardCancel };
 enum class MessageAnswer { Ok, Yes, No, Cancel };
 
 struct FileFilter {

@@ -25,10 +25,15 @@ void limitPictureDecoding()
 bool startPictureCodecs()
 {
     limitPictureDecoding();
-    // TIFF writing comes from the separate image-formats plugin package, which is the piece
-    // most likely to be missing on an installation.
+    // TIFF writing comes from a separate plugin package that Debian's Qt does not pull in; only
+    // the TIFF export needs it, and refuses on its own when it is missing.
     return allListed(QImageReader::supportedImageFormats(), {"jpeg", "png", "gif", "bmp", "ico"}) &&
-           allListed(QImageWriter::supportedImageFormats(), {"jpeg", "png", "bmp", "tiff"});
+           allListed(QImageWriter::supportedImageFormats(), {"jpeg", "png", "bmp"});
+}
+
+bool canEncodeWithQt(const char* format)
+{
+    return QImageWriter::supportedImageFormats().contains(QByteArray(format));
 }
 
 bool drawPictureScaled(Raster& target, const QImage& picture, int width, int height)

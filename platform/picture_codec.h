@@ -17,6 +17,8 @@ struct Raster;
 // the program needs are present, and sets the decoder's allocation limit. False means the
 // program cannot run.
 bool startPictureCodecs();
+// Whether Qt's plugins can write the format ("tiff").
+bool canEncodeWithQt(const char* format);
 
 // Only the decoder's allocation limit, for programs that load the codecs when a picture first
 // needs them instead of checking them all at start-up.

@@ -23,6 +23,8 @@ constexpr std::size_t MaxSettingsBytes = 1024 * 1024;
 
 constexpr std::string_view GeneralSection = "General";
 constexpr std::string_view CopySection = "Config Copia";
+// Our own section: the earlier Windows version never wrote it, and ignores it.
+constexpr std::string_view RecentSection = "Archivos recientes";
 
 // The copy switches in the order of Settings::copySwitches. "Tamaño" is also found in the
 // Windows-1252 spelling of files written by the earlier Windows version.
@@ -140,6 +142,10 @@ Settings parseSettings(std::string_view ini)
     s.language = narrow<std::int32_t>(valueOf(profile, GeneralSection, "Idioma", 1));
     for (std::size_t k = 0; k < CopyKeys.size(); ++k)
         s.copySwitches[k] = narrow<std::int32_t>(valueOf(profile, CopySection, CopyKeys[k], 1));
+    for (std::size_t k = 1; k <= MaxRecentFiles; ++k)
+        if (const auto path = profileValue(profile, RecentSection, std::to_string(k));
+            path && !path->empty())
+            s.recentFiles.emplace_back(*path);
     return s;
 }
 
@@ -164,6 +170,17 @@ std::string settingsText(std::string_view existingText, const Settings& settings
     set(GeneralSection, "Idioma", settings.language);
     for (std::size_t k = 0; k < CopyKeys.size(); ++k)
         set(CopySection, CopyKeys[k], settings.copySwitches[k]);
+    // Every key is written, the unused ones empty, so that a shorter list leaves no old entry;
+    // a file that never had the section gets none for an empty list. Line breaks cannot be
+    // stored in a value; a path holding one is left out.
+    if (settings.recentFiles.empty() && !profileValue(profile, RecentSection, "1"))
+        return joinProfileText(profile);
+    std::size_t k = 1;
+    for (const std::string& path : settings.recentFiles)
+        if (k <= MaxRecentFiles && path.find_first_of("\r\n") == std::string::npos)
+            setProfileValue(profile, RecentSection, std::to_string(k++), path);
+    for (; k <= MaxRecentFiles; ++k)
+        setProfileValue(profile, RecentSection, std::to_string(k), "");
     return joinProfileText(profile);
 }
 
@@ -182,6 +199,15 @@ bool writeSettings(const std::string& path, const Settings& settings)
     const std::span<const std::uint8_t> bytes(reinterpret_cast<const std::uint8_t*>(text.data()),
                                               text.size());
     return writeFileAtomically(path, bytes).ok();
+}
+
+void rememberRecentFile(Settings& settings, const std::string& path)
+{
+    auto& files = settings.recentFiles;
+    files.erase(std::remove(files.begin(), files.end(), path), files.end());
+    files.insert(files.begin(), path);
+    if (files.size() > MaxRecentFiles)
+        files.resize(MaxRecentFiles);
 }
 
 std::string settingsFolderFor(const std::string& programFolder)

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // The preferences kept between runs in "Cuadrivista.ini". Values are not checked here:
 // their users apply their own limits.
@@ -18,11 +19,18 @@ struct Settings {
     // Italica, Subrayado, Tachado, Leading, Texto, Imagen, Icono, Alineacion, Tipo Numero,
     // Permite Numero.
     std::array<std::int32_t, 15> copySwitches{1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
+    // The work files opened or saved last, the latest first, at most MaxRecentFiles.
+    std::vector<std::string> recentFiles;
 
     bool operator==(const Settings&) const = default;
 };
 
 constexpr const char* SettingsFileName = "Cuadrivista.ini";
+constexpr std::size_t MaxRecentFiles = 8;
+
+// Puts path first in the list of recent files, without repeating it, and keeps the first
+// MaxRecentFiles.
+void rememberRecentFile(Settings& settings, const std::string& path);
 
 // The folder holding the settings file, with its trailing slash: CUADRIVISTA_CONFIG_DIR when
 // it is set; otherwise programFolder when it already holds a settings file or may be written

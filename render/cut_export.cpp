@@ -1,7 +1,10 @@
 #include "render/cut_export.h"
 
+#include "i18n/editor_texts.h"
+
 #include "document/table_grid.h"
 #include "platform/pdf_page.h"
+#include "platform/picture_codec.h"
 #include "platform/raster.h"
 #include "render/page_frame.h"
 #include "render/table_painter.h"
@@ -86,6 +89,10 @@ FileWriteResult saveImageByExtension(const QImage& picture, const std::string& p
     const auto encoder = findEncoder(mimeTypeForPath(path));
     if (!encoder)
         return encoderFailure();
+    // TIFF comes from a plugin package of its own, which an installation may lack; the rest of
+    // the editor works without it.
+    if (encoder->id == "tiff" && !canEncodeWithQt("tiff"))
+        return {ENOTSUP, editorText(EditorText::TiffUnavailable)};
     const auto bytes = encodePicture(picture, *encoder, 100);
     if (!bytes)
         return encoderFailure();

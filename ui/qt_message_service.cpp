@@ -40,6 +40,14 @@ MessageAnswer QtMessageService::showMessage(const std::string& text, const std::
 {
     QString body = qtText(text);
     body.replace("\r\n", "\n");
+    if (buttons == MessageButtons::SaveDiscardCancel) {
+        const auto answer = QMessageBox::warning(
+            owner(), qtText(caption), body,
+            QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
+        if (answer == QMessageBox::Save)
+            return MessageAnswer::Yes;
+        return answer == QMessageBox::Discard ? MessageAnswer::No : MessageAnswer::Cancel;
+    }
     if (buttons == MessageButtons::YesNoCancel) {
         const auto answer = QMessageBox::question(
             parent_, qtText(caption), body,

@@ -1,5 +1,6 @@
 #include "app/cell_commands.h"
 #include "app/editor_state.h"
+#include "app/menu_bar.h"
 #include "document/cell_marking.h"
 #include "document/cell_spans.h"
 #include "document/chart_commands.h"
@@ -155,10 +156,10 @@ TEST_F(CellCommands, random_clicks_and_commands_keep_the_table_sound)
         runCellCommand(state, messages, command);
     }
     ASSERT_TRUE(messages.shown.empty());
-    std::mt19937 random(20261212);
-    const std::vector<int> commands = {1010, 1010, 1010, 1011, 1011, 1011, 1012, 1020,
-                                       1021, 1025, 1050, 1051, 1070, 1071, 1072, 1081,
-                                       1084, 1085, 1110, 3300, 3301, 3301, 4000};
+    std::mt19937 random(4);
+    const std::vector<int> commands = {1010, 1010, 1010, 1011, 1011,     1011, 1012, 1020,
+                                       1021, 1025, 1050, 1051, RedoItem, 1070, 1071, 1072,
+                                       1081, 1084, 1085, 1110, 3300,     3301, 3301, 4000};
     const TableGrid& grid = *state.grid;
     constexpr int Steps = 6000;
     Click last{1, 1};

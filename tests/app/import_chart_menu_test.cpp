@@ -7,6 +7,7 @@
 #include "document/table_template.h"
 #include "document/text_encoding.h"
 #include "document/undo_store.h"
+#include "i18n/editor_texts.h"
 #include "i18n/message_catalog.h"
 #include "tests/support/recording_messages.h"
 #include "ui/canvas_widget.h"
@@ -234,8 +235,7 @@ TEST_F(ImportChartMenu, a_list_becomes_a_new_unsaved_table_shown_as_new_shows_on
         run(1002);
         EXPECT_FALSE(window->ended); // the save question is answered Cancel
         ASSERT_EQ(messages.shown.size(), 1u);
-        EXPECT_EQ(messages.shown[0].text,
-                  std::string(catalogText(CatalogTable::SaveBeforeExitMsg)));
+        EXPECT_EQ(messages.shown[0].text, editorText(EditorText::UnsavedChanges));
     }
 }
 

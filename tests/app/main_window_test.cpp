@@ -250,8 +250,8 @@ TEST_F(Editor, menus_hold_their_items_in_order_with_separators_and_submenus)
 {
     start();
     const std::vector<std::vector<int>> expected = {
-        {-1, 0, 1007, 0, 1027, 0, 1006, 0, 1104, 0, 1023, 0, 1005, 0, 1002},
-        {1051, 0, 1020, 0, 1021, 0, 1025, 0, 1050},
+        {-1, 0, 1007, 0, 1027, 0, 1053, 1006, 0, 1104, 0, 1023, 0, 1005, 0, 1002},
+        {1051, 1052, 0, 1020, 0, 1021, 0, 1025, 0, 1050},
         {-1, -1},
         {1010, 1011, 0, 1012},
         {3300, 0, 3301, 0, 3311},
@@ -473,14 +473,25 @@ TEST_F(Editor, charset_marks_follow_the_code_and_the_choice)
         EXPECT_EQ(itemState(w.menuItems, id), ItemEnabled) << id;
 }
 
-TEST_F(Editor, escape_leaves_the_settings_untouched_and_exit_writes_all_nineteen_keys)
+TEST_F(Editor, every_way_out_writes_all_nineteen_keys)
 {
     start();
+    state.settings.charsetCode = 161;
     messages.answers.push_back(MessageAnswer::Yes);
     askToLeave(*window);
     EXPECT_TRUE(window->ended);
-    EXPECT_FALSE(fs::exists(ini));
+    EXPECT_NE(readText(ini).find("caracteres=161\r\n"), std::string::npos);
 
+    fs::remove(ini);
+    window.reset();
+    start();
+    state.settings.charsetCode = 162;
+    messages.answers.push_back(MessageAnswer::Yes);
+    window->close(); // the window manager's close button
+    EXPECT_TRUE(window->ended);
+    EXPECT_NE(readText(ini).find("caracteres=162\r\n"), std::string::npos);
+
+    fs::remove(ini);
     window.reset();
     start();
     state.editing.copyConfig[3] = 0; // "Tamaño" switched off in this run
@@ -555,14 +566,14 @@ TEST_F(Editor, unsaved_changes_are_offered_for_saving_on_every_way_out)
 
         EXPECT_EQ(window->ended, c.ends);
         EXPECT_EQ(fs::exists(target), c.saved);
-        const std::string question = std::string(catalogText(CatalogTable::SaveBeforeExitMsg));
+        const std::string question = editorText(EditorText::UnsavedChanges);
         bool asked = false;
         for (const auto& shown : messages.shown)
-            asked =
-                asked || (shown.text == question && shown.buttons == MessageButtons::YesNoCancel);
+            asked = asked ||
+                    (shown.text == question && shown.buttons == MessageButtons::SaveDiscardCancel);
         EXPECT_TRUE(asked);
-        // Only Exit writes the preferences, and only when it leaves.
-        EXPECT_EQ(fs::exists(ini), c.way == Way::Exit && c.ends);
+        // Every way out writes the preferences, and only when it leaves.
+        EXPECT_EQ(fs::exists(ini), c.ends);
     }
 }
 
@@ -723,8 +734,8 @@ TEST_F(Editor, replacing_a_changed_table_offers_to_save_it_first)
             run(3311);
 
         ASSERT_FALSE(messages.shown.empty());
-        EXPECT_EQ(messages.shown.front().text, editorText(EditorText::SaveBeforeReplacing));
-        EXPECT_EQ(messages.shown.front().buttons, MessageButtons::YesNoCancel);
+        EXPECT_EQ(messages.shown.front().text, editorText(EditorText::UnsavedChanges));
+        EXPECT_EQ(messages.shown.front().buttons, MessageButtons::SaveDiscardCancel);
         EXPECT_EQ(fs::exists(saved), c.saveChosen);
         // Every replacement has another shape than the changed table.
         const bool sameShape =

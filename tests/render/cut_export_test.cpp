@@ -1,6 +1,7 @@
 #include "document/table_grid.h"
 #include "document/table_template.h"
 #include "document/undo_store.h"
+#include "i18n/editor_texts.h"
 #include "platform/picture_codec.h"
 #include "platform/raster.h"
 #include "render/cut_export.h"
@@ -8,8 +9,10 @@
 #include "render/table_view.h"
 #include "tests/support/recording_messages.h"
 
+#include <QCoreApplication>
 #include <QImage>
 #include <QImageReader>
+#include <QLibraryInfo>
 
 #include <gtest/gtest.h>
 
@@ -168,6 +171,47 @@ TEST_F(CutExportTest, a_failed_export_reports_the_error_and_leaves_no_file)
     EXPECT_FALSE(result.ok());
     EXPECT_EQ(result.errorNumber, ENOENT);
     EXPECT_FALSE(std::filesystem::exists(path));
+}
+
+// An installation without Qt's TIFF plugin (Debian ships it in a package of its own): the
+// editor still starts, and only a TIFF export is refused, with a message saying why.
+TEST(CutExportWithoutTiff, the_codecs_start_and_a_tiff_export_is_refused_with_its_reason)
+{
+    namespace fs = std::filesystem;
+    const fs::path plugins =
+        fs::temp_directory_path() / ("cv-no-tiff-" + std::to_string(::getpid()));
+    const fs::path installed =
+        fs::path(QLibraryInfo::path(QLibraryInfo::PluginsPath).toStdString()) / "imageformats";
+    fs::create_directories(plugins / "imageformats");
+    for (const auto& entry : fs::directory_iterator(installed))
+        if (entry.path().filename().string().find("tiff") == std::string::npos)
+            fs::create_symlink(entry.path(), plugins / "imageformats" / entry.path().filename());
+    const QStringList before = QCoreApplication::libraryPaths();
+    QCoreApplication::setLibraryPaths({QString::fromStdString(plugins.string())});
+
+    if (canEncodeWithQt("tiff")) {
+        // Qt never forgets a plugin it has loaded; ctest runs each test in a process of its own.
+        QCoreApplication::setLibraryPaths(before);
+        fs::remove_all(plugins);
+        GTEST_SKIP() << "the TIFF plugin was loaded by an earlier test in this process";
+    }
+    EXPECT_TRUE(startPictureCodecs());
+    auto grid = std::make_unique<TableGrid>();
+    UndoStore undo;
+    createTable(*grid, undo, *templateByName("h16"));
+    TableView view = makeTableView();
+    PainterState painter;
+    RecordingMessages messages;
+    const std::string path = (plugins / "cut.tif").string();
+    const FileWriteResult result = exportCutJpeg(path, view, *grid, painter, White, messages);
+    EXPECT_EQ(result.errorNumber, ENOTSUP);
+    EXPECT_EQ(result.description, editorText(EditorText::TiffUnavailable));
+    EXPECT_FALSE(fs::exists(path));
+    EXPECT_TRUE(
+        exportCutJpeg((plugins / "cut.png").string(), view, *grid, painter, White, messages).ok());
+
+    QCoreApplication::setLibraryPaths(before);
+    fs::remove_all(plugins);
 }
 
 } // namespace

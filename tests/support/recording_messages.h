@@ -31,7 +31,7 @@ class RecordingMessages : public MessageService {
             answers.pop_front();
             return a;
         }
-        if (buttons == MessageButtons::YesNoCancel)
+        if (buttons == MessageButtons::YesNoCancel || buttons == MessageButtons::SaveDiscardCancel)
             return MessageAnswer::Cancel;
         return buttons == MessageButtons::YesNo ? MessageAnswer::No : MessageAnswer::Ok;
     }
