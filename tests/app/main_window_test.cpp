@@ -509,6 +509,24 @@ TEST_F(Editor, every_way_out_writes_all_nineteen_keys)
     EXPECT_LT(written.find("Idioma"), written.find("[Config Copia]"));
 }
 
+// Settings that cannot be written (here a folder stands where the file goes, which even
+// root cannot replace) are told once on the way out, naming the file, and the editor still
+// ends.
+TEST_F(Editor, settings_that_cannot_be_written_are_told_once_on_the_way_out)
+{
+    start();
+    fs::create_directories(ini / "blocked");
+    messages.answers.push_back(MessageAnswer::Yes);
+    window->close();
+    EXPECT_TRUE(window->ended);
+    ASSERT_EQ(messages.shown.size(), 2u);
+    EXPECT_EQ(messages.shown[1].text,
+              fillIn(editorText(EditorText::SettingsNotWritten), settingsPath()));
+    EXPECT_EQ(messages.shown[1].buttons, MessageButtons::Ok);
+    run(1002); // a second way out after the end says nothing more
+    EXPECT_EQ(messages.shown.size(), 2u);
+}
+
 TEST_F(Editor, escape_answered_no_stays)
 {
     start();
