@@ -45,6 +45,16 @@ void cellChanged(CanvasHandler& h)
     refreshDocumentState(h.window);
 }
 
+// After a dialog or chooser the keys belong to the canvas again (Ctrl+Z straight after
+// typing a text), also where no window manager hands the focus back.
+void takeBackFocus(CanvasHandler& h)
+{
+    if (h.window.ended)
+        return;
+    h.window.activateWindow();
+    h.window.canvas->setFocus();
+}
+
 void selectOrMark(CanvasHandler& h, CellPlace at)
 {
     EditorState& s = h.window.state;
@@ -64,6 +74,7 @@ void editTextAndColours(CanvasHandler& h, CellPlace at)
         s.propertiesOpen = true;
         const bool written = h.dialogs.textProperties(at.row, at.column);
         s.propertiesOpen = false;
+        takeBackFocus(h);
         if (written && !h.window.ended)
             cellChanged(h);
     }
@@ -75,6 +86,7 @@ void insertPicture(CanvasHandler& h, CellPlace at)
     if (s.grid->at(at.row, at.column).inTable != 1)
         return;
     const std::string path = choosePicture(s, h.window.messages);
+    takeBackFocus(h);
     // The table may have changed while the chooser was open.
     if (path.empty() || !insideTable(*s.grid, at.row, at.column))
         return;
@@ -93,6 +105,7 @@ void insertIcon(CanvasHandler& h, CellPlace at)
 {
     EditorState& s = h.window.state;
     const std::string path = chooseIcon(s, h.window.messages);
+    takeBackFocus(h);
     if (path.empty() || !insideTable(*s.grid, at.row, at.column))
         return;
     CellRecord placed = s.grid->at(at.row, at.column);

@@ -82,6 +82,9 @@ int runEditor(int argc, char** argv, const std::vector<std::string>& arguments)
         window.move(mainWindowPosition(screen->availableGeometry(), frame));
     }
     window.show();
+    // The keys go to the canvas from the start (Ctrl+S after a restored table), also where
+    // no window manager gives the new window the focus.
+    window.activateWindow();
     // The window never ends the program by being the last one closed: the dialogs it opened
     // may still be around, and Exit, Escape and the close request end it explicitly.
     app.setQuitOnLastWindowClosed(false);

@@ -42,7 +42,8 @@ QKeySequence shortcutFor(int id)
     case SaveItem:
         return QKeySequence(QKeySequence::Save);
     case 1006:
-        return QKeySequence(QKeySequence::SaveAs);
+        // The standard key for "save as" is empty on desktops without a theme that names it.
+        return QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S);
     case 1051:
         return QKeySequence(QKeySequence::Undo);
     case 1020:
