@@ -187,6 +187,15 @@ TEST_F(NeverLoseWork, undo_takes_back_only_the_last_text_and_redo_brings_it_back
     run(RedoItem);
     EXPECT_EQ(cellText(state.grid->at(1, 3)), u"Pablo");
     EXPECT_EQ(cellText(state.grid->at(1, 5)), u"");
+
+    // A new table empties both histories.
+    run(1051);
+    ASSERT_EQ(stateOf(RedoItem), ItemEnabled);
+    messages.answers.assign({MessageAnswer::No}); // discard the changes
+    run(3302);
+    EXPECT_EQ(stateOf(RedoItem), ItemGreyed);
+    EXPECT_EQ(stateOf(1051), ItemGreyed);
+    EXPECT_FALSE(canRedo(state.undo));
 }
 
 TEST_F(NeverLoseWork, a_cancelled_or_unchanged_text_dialog_leaves_the_undo_history_alone)
