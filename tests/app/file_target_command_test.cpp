@@ -123,6 +123,45 @@ TEST_F(FileTargetCommandTest, commands_write_work_files_only_over_work_files_and
     }
 }
 
+struct FailureCase {
+    const char* what;
+    std::string arguments;
+    std::string prefix;
+    std::string named; // the file the message must name
+    std::string reason;
+};
+
+// A write that fails says which file it could not write and why; a list that cannot be read
+// says why too.
+TEST_F(FileTargetCommandTest, failures_name_the_file_and_the_systems_reason)
+{
+    const std::string table = path("t.qvtb");
+    ASSERT_EQ(run("--new h64 '" + table + "'").exitCode, 0);
+    put(path("list.csv"), "id,name,manager\n1,Ana,\n");
+    ASSERT_EQ(::chmod(path("list.csv").c_str(), 0), 0);
+    const std::string big = path("big.qvtb");
+    const std::string missing = path("no-folder/cut.png");
+    const std::vector<FailureCase> cases{
+        {"a new table past the size limit", "--new h16 '" + big + "'", "prlimit --fsize=100000",
+         big, "Err:  27 File too large"},
+        {"a converted table past the size limit", "--convert '" + big + "' '" + table + "'",
+         "prlimit --fsize=100000", big, "Err:  27 File too large"},
+        {"a cut export into a missing folder", "--export-cut '" + missing + "' '" + table + "'",
+         "", missing, "Err:  2 No such file or directory"},
+        {"a list the user may not read", "--import-chart '" + path("list.csv") + "' '" + big + "'",
+         "setpriv --reuid=65534 --regid=65534 --clear-groups", path("list.csv"),
+         "Err:  13 Permission denied"},
+    };
+    for (const FailureCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        const RunResult r = run(c.arguments, c.prefix);
+        EXPECT_EQ(r.exitCode, 1);
+        EXPECT_NE(r.err.find(c.named), std::string::npos) << r.err;
+        EXPECT_NE(r.err.find(c.reason), std::string::npos) << r.err;
+        EXPECT_FALSE(fs::exists(big));
+    }
+}
+
 TEST(WorkFileTarget, only_an_existing_file_that_is_no_table_may_not_be_replaced)
 {
     const fs::path dir = fs::temp_directory_path() / ("cv-target-" + std::to_string(::getpid()));
