@@ -132,7 +132,8 @@ int commandExportMany(const CommandContext& c)
     const auto settle = [&] {
         if (!pending)
             return;
-        const ExportOutcomeMessage outcome = cutExportMessage(kind, pending->target, pending->written.get());
+        const ExportOutcomeMessage outcome =
+            cutExportMessage(kind, pending->target, pending->written.get());
         if (outcome.failed) {
             NamedMessages failure(pending->workFile);
             failure.showMessage(outcome.text, outcome.caption, MessageButtons::Ok);

@@ -111,7 +111,8 @@ int runImportChartCommand(const std::vector<std::string>& arguments, std::FILE* 
                 ? fileTargetText(FileTargetText::NotRegularFile, listPath)
                 : fileErrorText(file.systemError != 0 ? file.systemError : EIO,
                                 std::strerror(file.systemError != 0 ? file.systemError : EIO));
-        printLine(err, importMessage(ImportText::Unreadable, {{"file", listPath}}) + "\r\n" + reason);
+        printLine(err,
+                  importMessage(ImportText::Unreadable, {{"file", listPath}}) + "\r\n" + reason);
         return 1;
     }
     const std::string_view bytes(reinterpret_cast<const char*>(file.bytes.data()),

@@ -92,8 +92,7 @@ int nameTemporary(TemporaryFile& file, const std::string& target)
         return 0;
     const std::string descriptor = "/proc/self/fd/" + std::to_string(file.fd);
     const int handle = withFreeName(target, [&](const std::string& name) {
-        if (::linkat(AT_FDCWD, descriptor.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) !=
-            0)
+        if (::linkat(AT_FDCWD, descriptor.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) != 0)
             return false;
         file.path = name;
         return true;

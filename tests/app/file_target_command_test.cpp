@@ -51,7 +51,8 @@ std::string replaced(std::string arguments, const fs::path& dir)
     return arguments;
 }
 
-TEST_F(FileTargetCommandTest, commands_write_work_files_only_over_work_files_and_never_over_their_source)
+TEST_F(FileTargetCommandTest,
+       commands_write_work_files_only_over_work_files_and_never_over_their_source)
 {
     const auto list = [](FileTargetCommandTest& t) {
         put(fs::path(t.path("list.csv")), "id,name,manager\n1,Ana,\n2,Luis,1\n");
@@ -84,8 +85,7 @@ TEST_F(FileTargetCommandTest, commands_write_work_files_only_over_work_files_and
              list(t);
              put(t.path("chart.PNG"), "picture");
          },
-         "--import-chart '{}/list.csv' '{}/chart.PNG'", "chart.PNG", false,
-         "is not a work file"},
+         "--import-chart '{}/list.csv' '{}/chart.PNG'", "chart.PNG", false, "is not a work file"},
         {"a new table over a pipe",
          [](FileTargetCommandTest& t) { ASSERT_EQ(::mkfifo(t.path("pipe").c_str(), 0644), 0); },
          "--new h16 '{}/pipe'", "pipe", false, "is not a regular file"},
@@ -93,10 +93,12 @@ TEST_F(FileTargetCommandTest, commands_write_work_files_only_over_work_files_and
          [](FileTargetCommandTest& t) { put(t.path("damaged.QVTB"), "not records"); },
          "--new h16 '{}/damaged.QVTB'", "damaged.QVTB", true, ""},
         {"a new table over a work file of another name",
-         [&](FileTargetCommandTest& t) { fs::copy(EXAMPLES_DIR "/number_formats.qvtb", t.path("b.bak")); },
+         [&](FileTargetCommandTest& t) {
+             fs::copy(EXAMPLES_DIR "/number_formats.qvtb", t.path("b.bak"));
+         },
          "--new h16 '{}/b.bak'", "b.bak", true, ""},
-        {"a chart over nothing yet", list, "--import-chart '{}/list.csv' '{}/chart'", "chart",
-         true, ""},
+        {"a chart over nothing yet", list, "--import-chart '{}/list.csv' '{}/chart'", "chart", true,
+         ""},
     };
     for (const TargetCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -146,8 +148,8 @@ TEST_F(FileTargetCommandTest, failures_name_the_file_and_the_systems_reason)
          big, "Err:  27 File too large"},
         {"a converted table past the size limit", "--convert '" + big + "' '" + table + "'",
          "prlimit --fsize=100000", big, "Err:  27 File too large"},
-        {"a cut export into a missing folder", "--export-cut '" + missing + "' '" + table + "'",
-         "", missing, "Err:  2 No such file or directory"},
+        {"a cut export into a missing folder", "--export-cut '" + missing + "' '" + table + "'", "",
+         missing, "Err:  2 No such file or directory"},
         {"a list the user may not read", "--import-chart '" + path("list.csv") + "' '" + big + "'",
          "setpriv --reuid=65534 --regid=65534 --clear-groups", path("list.csv"),
          "Err:  13 Permission denied"},
@@ -208,8 +210,8 @@ TEST_F(FileTargetCommandTest, a_group_member_replacing_a_colleagues_table_leaves
     ASSERT_EQ(run("--new h64 '" + table + "'").exitCode, 0);
     ASSERT_EQ(::chown(table.c_str(), 4321, 4400), 0);
     ASSERT_EQ(::chmod(table.c_str(), 0660), 0);
-    const RunResult r = run("--new h32 '" + table + "'",
-                            "setpriv --reuid=4322 --regid=4322 --groups=4400");
+    const RunResult r =
+        run("--new h32 '" + table + "'", "setpriv --reuid=4322 --regid=4322 --groups=4400");
     ASSERT_EQ(r.exitCode, 0) << r.err;
     struct stat info {};
     ASSERT_EQ(::stat(table.c_str(), &info), 0);
@@ -254,8 +256,8 @@ TEST_F(FileTargetCommandTest, a_command_ended_by_a_signal_leaves_no_temporary_fi
                         static_cast<char*>(nullptr));
                 std::_Exit(127);
             }
-            std::this_thread::sleep_for(std::chrono::microseconds(
-                std::uniform_int_distribution<int>(0, 60000)(random)));
+            std::this_thread::sleep_for(
+                std::chrono::microseconds(std::uniform_int_distribution<int>(0, 60000)(random)));
             ::kill(child, signalNumber);
             int status = 0;
             ASSERT_EQ(::waitpid(child, &status, 0), child);
@@ -263,8 +265,7 @@ TEST_F(FileTargetCommandTest, a_command_ended_by_a_signal_leaves_no_temporary_fi
                         (WIFSIGNALED(status) && WTERMSIG(status) == signalNumber))
                 << status;
             for (const auto& entry : fs::directory_iterator(dir))
-                EXPECT_EQ(entry.path().filename().string().find(".cuadrivista-"),
-                          std::string::npos)
+                EXPECT_EQ(entry.path().filename().string().find(".cuadrivista-"), std::string::npos)
                     << entry.path();
             const std::uintmax_t size = fs::file_size(table);
             EXPECT_TRUE(size == oldSize || size == H16Bytes) << size;

@@ -90,7 +90,9 @@ const std::vector<Mutation> mutations = {
          return copyRecord(b, anyRecord(b, random), anyRecord(b, random), b);
      }},
     {"the first record repeated in place of another",
-     [](const Bytes& b, std::mt19937& random) { return copyRecord(b, 0, anyRecord(b, random), b); }},
+     [](const Bytes& b, std::mt19937& random) {
+         return copyRecord(b, 0, anyRecord(b, random), b);
+     }},
     {"a record repeated at the end",
      [](const Bytes& b, std::mt19937& random) {
          Bytes out = b;
@@ -133,18 +135,19 @@ TEST_P(WorkFileMutation, loading_saving_and_loading_again_gives_the_cells_of_the
             SCOPED_TRACE(std::string(mutation.name) + ", round " + std::to_string(round));
             const Bytes damaged = mutation.apply(original, random);
             auto first = std::make_unique<TableGrid>();
-            ASSERT_TRUE(loadWorkFileBytes(damaged, WorkFileFormat::Current, *first, undo)
-                            .accepted());
+            ASSERT_TRUE(
+                loadWorkFileBytes(damaged, WorkFileFormat::Current, *first, undo).accepted());
             const Bytes saved = save(*first);
-            ASSERT_EQ(saved.size(), static_cast<std::size_t>(first->rows * first->columns) * Record);
+            ASSERT_EQ(saved.size(),
+                      static_cast<std::size_t>(first->rows * first->columns) * Record);
             for (std::size_t k = 0; k < records(saved); ++k) {
                 ASSERT_EQ(get16(saved, k * Record + 18), static_cast<int>(k) / first->columns);
                 ASSERT_EQ(get16(saved, k * Record + 16), static_cast<int>(k) % first->columns);
             }
             auto second = std::make_unique<TableGrid>();
             createTable(*second, undo, *templateByName("v64"));
-            ASSERT_TRUE(loadWorkFileBytes(saved, WorkFileFormat::Current, *second, undo)
-                            .accepted());
+            ASSERT_TRUE(
+                loadWorkFileBytes(saved, WorkFileFormat::Current, *second, undo).accepted());
             EXPECT_EQ(second->rows, first->rows);
             EXPECT_EQ(second->columns, first->columns);
             EXPECT_EQ(second->cellWidth, first->cellWidth);
