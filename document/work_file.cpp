@@ -63,12 +63,9 @@ bool inUse(const TableGrid& grid, std::size_t index)
            static_cast<int>(index % GridSize) < grid.columns;
 }
 
-// Every cell in use ends up at its own place and carrying the table's values. A file that
-// leaves cells out (cut short, or with a record repeated in place of another) gets them as
-// the free cells a new table has: left all zero, each would claim to be cell (0, 0), and the
-// next save and load would let it overwrite the real one. A record whose copies of the
-// table's values differ from the first record's would, once saved first, give the next load
-// another table size.
+// A file that leaves cells in use out (cut short, or with a record repeated in place of
+// another) gets them as the free cells a new table has: left all zero, each would claim to
+// be cell (0, 0), and the next save and load would let it overwrite the real one.
 void completeTableInUse(TableGrid& grid, const std::vector<bool>& named)
 {
     for (int i = 0; i < grid.rows; ++i) {
@@ -76,8 +73,6 @@ void completeTableInUse(TableGrid& grid, const std::vector<bool>& named)
             const std::size_t index = static_cast<std::size_t>(i) * GridSize + j;
             if (!named[index])
                 grid.cells[index] = freeCell(grid, i, j);
-            else
-                copyTableValues(grid, grid.cells[index]);
         }
     }
 }
@@ -135,6 +130,10 @@ WorkFileLoadResult loadWorkFileBytes(std::span<const std::uint8_t> bytes, WorkFi
             grid.lineColour = cell.lineColour;
             grid.paperColour = cell.paperColour;
         }
+        // Stamped while the record is at hand: a cell in use keeping copies that differ from
+        // the first record's would, once saved first, give the next load another table.
+        if (cell.row < grid.rows && cell.column < grid.columns)
+            copyTableValues(grid, cell);
     }
     completeTableInUse(grid, named);
     // A new grid's cells are empty already; leaving them unwritten leaves their memory
