@@ -72,6 +72,7 @@ struct PendingPicture {
     std::size_t index = 0;
     std::string workFile;
     std::string pictureName;
+    std::string target;
 };
 
 // Starts writing a picture on a thread of its own, or leaves it to be written when its result
@@ -131,7 +132,8 @@ int commandExportMany(const CommandContext& c)
     const auto settle = [&] {
         if (!pending)
             return;
-        const ExportOutcomeMessage outcome = cutExportMessage(kind, pending->written.get());
+        const ExportOutcomeMessage outcome =
+            cutExportMessage(kind, pending->target, pending->written.get());
         if (outcome.failed) {
             NamedMessages failure(pending->workFile);
             failure.showMessage(outcome.text, outcome.caption, MessageButtons::Ok);
@@ -188,7 +190,7 @@ int commandExportMany(const CommandContext& c)
             return writeCutPicture(kind, picture, target, title);
         };
         pending = PendingPicture{writeLater(std::move(write), *format != "pdf"), i, workFile,
-                                 pictureName};
+                                 pictureName, target};
     }
     settle();
     return anyFailed ? 1 : 0;

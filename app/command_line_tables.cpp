@@ -3,6 +3,7 @@
 #include "app/command_line_support.h"
 #include "app/console_messages.h"
 #include "app/work_file_commands.h"
+#include "app/work_file_target.h"
 #include "document/cell_record.h"
 #include "document/table_template.h"
 #include "i18n/message_catalog.h"
@@ -17,6 +18,10 @@ int commandNew(const CommandContext& c)
     const auto t = templateByName(a.paths[0]);
     if (!t)
         return usageError(c.err, "unknown template \"" + a.paths[0] + "\"");
+    if (const std::string refusal = workFileTargetRefusal(a.paths[1], {}); !refusal.empty()) {
+        printLine(c.err, refusal);
+        return 1;
+    }
     CommandTable& table = processTable();
     table.gridNew = false;
     createTable(*table.grid, table.undo, *t);
@@ -29,6 +34,11 @@ int commandConvert(const CommandContext& c)
     const FileArguments a = splitArguments(c.arguments);
     if (a.paths.size() != 2)
         return usageError(c.err, "--convert takes an output file and a work file");
+    if (const std::string refusal = workFileTargetRefusal(a.paths[0], a.paths[1]);
+        !refusal.empty()) {
+        printLine(c.err, refusal);
+        return 1;
+    }
     CommandTable& table = processTable();
     ConsoleMessageService errors(c.err);
     if (!loadForCommand(table, a.paths[1], a.previous, errors))

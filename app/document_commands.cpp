@@ -7,7 +7,9 @@
 #include "app/recovery_keeper.h"
 #include "app/work_file_commands.h"
 #include "app/work_file_dialog.h"
+#include "app/work_file_target.h"
 #include "document/undo_store.h"
+#include "i18n/file_target_texts.h"
 #include "i18n/message_catalog.h"
 #include "platform/message_service.h"
 
@@ -23,6 +25,17 @@ bool askOverwrite(MessageService& messages)
     return messages.showMessage(
                text(CatalogTable::OverwriteMsgs, 1) + "\r\n" + text(CatalogTable::OverwriteMsgs, 2),
                text(CatalogTable::ProgrammerTitle), MessageButtons::YesNo) == MessageAnswer::Yes;
+}
+
+// A file that is not a table (a picture or a list given a careless name) would be lost
+// under the table: the user confirms it with a warning of its own.
+bool mayWriteOver(MessageService& messages, const std::string& path)
+{
+    if (mayReplaceWithWorkFile(path))
+        return true;
+    return messages.showMessage(fileTargetText(FileTargetText::ReplaceNotWorkFile, path),
+                                text(CatalogTable::ProgrammerTitle),
+                                MessageButtons::YesNo) == MessageAnswer::Yes;
 }
 
 bool writeTable(MainWindow& w, const std::string& path)
@@ -74,6 +87,8 @@ bool saveFile(MainWindow& w)
         return false;
     if (s.openFile.empty())
         return recordFile(w);
+    if (!mayWriteOver(w.messages, s.openFile))
+        return false;
     return writeTable(w, s.openFile);
 }
 
@@ -86,8 +101,12 @@ bool recordFile(MainWindow& w)
     workFileDialog(s, w.messages, true);
     if (s.currentWorkFile.empty())
         return false;
-    if (workFileExists(s.currentWorkFile) && !askOverwrite(w.messages))
+    if (!mayReplaceWithWorkFile(s.currentWorkFile)) {
+        if (!mayWriteOver(w.messages, s.currentWorkFile))
+            return false;
+    } else if (workFileExists(s.currentWorkFile) && !askOverwrite(w.messages)) {
         return false;
+    }
     return writeTable(w, s.currentWorkFile);
 }
 

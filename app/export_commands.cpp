@@ -20,10 +20,11 @@ bool isWorkFileName(const std::string& path)
         [](char a, char b) { return a == std::tolower(static_cast<unsigned char>(b)); });
 }
 
-ExportOutcomeMessage cutExportMessage(CutExportKind kind, const FileWriteResult& result)
+ExportOutcomeMessage cutExportMessage(CutExportKind kind, const std::string& path,
+                                      const FileWriteResult& result)
 {
     if (!result.ok())
-        return {fileErrorText(result.errorNumber, result.description), ProgrammerCaption, true};
+        return {fileWriteFailureText(path, result), ProgrammerCaption, true};
     const CatalogTable message = kind == CutExportKind::Bitmap ? CatalogTable::ExportedCutBitmapMsg
                                                                : CatalogTable::ExportedJpegCutMsg;
     return {std::string(catalogText(message)),
@@ -53,7 +54,7 @@ bool runCutExport(CutExportKind kind, const std::string& path, EditorState& stat
         return false;
     }
     const ExportOutcomeMessage outcome =
-        cutExportMessage(kind, exportCut(kind, path, state, messages));
+        cutExportMessage(kind, path, exportCut(kind, path, state, messages));
     messages.showMessage(outcome.text, outcome.caption, MessageButtons::Ok);
     return !outcome.failed;
 }

@@ -6,15 +6,19 @@
 #include "app/command_line_commands.h"
 #include "app/console_messages.h"
 #include "app/work_file_commands.h"
+#include "app/work_file_target.h"
 #include "document/chart_list_text.h"
 #include "document/table_grid.h"
 #include "document/undo_store.h"
+#include "i18n/file_target_texts.h"
 #include "i18n/import_texts.h"
 #include "platform/file_read.h"
 #include "platform/settings_file.h"
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
+#include <cstring>
 #include <memory>
 
 namespace {
@@ -91,13 +95,24 @@ int runImportChartCommand(const std::vector<std::string>& arguments, std::FILE* 
     const std::string& listPath = paths[0];
     const std::string& outPath = paths[1];
 
+    if (const std::string refusal = workFileTargetRefusal(outPath, listPath); !refusal.empty()) {
+        printLine(err, refusal);
+        return 1;
+    }
+
     const FileReadResult file = readWholeFile(listPath, MaxChartFileBytes);
     if (file.error == FileReadError::TooLarge) {
         printLine(err, chartRefusalMessage(chartRefusal(ChartRefusalKind::FileTooLarge)));
         return 1;
     }
     if (file.error != FileReadError::None) {
-        printLine(err, importMessage(ImportText::Unreadable, {{"file", listPath}}));
+        const std::string reason =
+            file.error == FileReadError::NotRegularFile
+                ? fileTargetText(FileTargetText::NotRegularFile, listPath)
+                : fileErrorText(file.systemError != 0 ? file.systemError : EIO,
+                                std::strerror(file.systemError != 0 ? file.systemError : EIO));
+        printLine(err,
+                  importMessage(ImportText::Unreadable, {{"file", listPath}}) + "\r\n" + reason);
         return 1;
     }
     const std::string_view bytes(reinterpret_cast<const char*>(file.bytes.data()),

@@ -4,6 +4,7 @@
 #include "document/undo_store.h"
 #include "document/work_file.h"
 #include "document/work_file_check.h"
+#include "i18n/file_target_texts.h"
 #include "i18n/message_catalog.h"
 #include "platform/atomic_file.h"
 #include "platform/file_read.h"
@@ -86,6 +87,14 @@ std::string fileErrorText(int errorNumber, const std::string& description)
     return "Err: " + std::string(" ") + std::to_string(errorNumber) + " " + description;
 }
 
+std::string fileWriteFailureText(const std::string& path, const FileWriteResult& result)
+{
+    const std::string reason = result.notRegularFile
+                                   ? fileTargetText(FileTargetText::NotRegularFile, path)
+                                   : fileErrorText(result.errorNumber, result.description);
+    return fileTargetText(FileTargetText::NotWritten, path) + "\r\n" + reason;
+}
+
 bool workFileExists(const std::string& path)
 {
     std::error_code error;
@@ -98,8 +107,8 @@ bool saveWorkFile(const std::string& path, const TableGrid& grid, MessageService
     const FileWriteResult result =
         writeFileAtomically(path, [&grid](const FileByteSink& sink) { writeWorkFile(grid, sink); });
     if (!result.ok())
-        messages.showMessage(fileErrorText(result.errorNumber, result.description),
-                             ProgrammerCaption, MessageButtons::Ok);
+        messages.showMessage(fileWriteFailureText(path, result), ProgrammerCaption,
+                             MessageButtons::Ok);
     return result.ok();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "document/work_file.h"
+#include "platform/atomic_file.h"
 
 #include <string>
 
@@ -15,10 +16,15 @@ inline constexpr const char* ProgrammerCaption = "Programador";
 // "Err: " followed by the error number (after one blank), a blank and the system's text.
 std::string fileErrorText(int errorNumber, const std::string& description);
 
+// What a failed write says: the file that was not written, then why (the "Err: " text, or
+// that something other than a regular file holds the path).
+std::string fileWriteFailureText(const std::string& path, const FileWriteResult& result);
+
 // True when the path's attributes can be read; a folder exists too. Shows nothing.
 bool workFileExists(const std::string& path);
 
-// Writes the table in use as a work file. A failure shows one "Err: " message and leaves
+// Writes the table in use as a work file. A failure shows one message naming the file and
+// the system's error (fileWriteFailureText) and leaves
 // whatever file was at the path untouched. True when the file was written.
 bool saveWorkFile(const std::string& path, const TableGrid& grid, MessageService& messages);
 

@@ -43,6 +43,37 @@ void resetCellContent(CellRecord& cell, const TableGrid& grid, bool withThicknes
         cell.lineThickness = static_cast<std::int16_t>(grid.lineThickness);
 }
 
+CellRecord freeCell(const TableGrid& grid, int row, int column)
+{
+    CellRecord cell;
+    cell.left = TableOrigin + column * grid.cellWidth;
+    cell.top = TableOrigin + row * grid.cellHeight;
+    cell.right = TableOrigin + (column + 1) * grid.cellWidth;
+    cell.bottom = TableOrigin + (row + 1) * grid.cellHeight;
+    cell.column = static_cast<std::int16_t>(column);
+    cell.row = static_cast<std::int16_t>(row);
+    cell.backColour = White;
+    cell.textColour = Black;
+    assignText(cell.fontName, "Times New Roman");
+    cell.fontSize = 10;
+    cell.alignment = AlignLeft;
+    cell.numberFormat = 6;
+    copyTableValues(grid, cell);
+    return cell;
+}
+
+void copyTableValues(const TableGrid& grid, CellRecord& cell)
+{
+    cell.tableColumns = grid.columns;
+    cell.tableRows = grid.rows;
+    cell.lineThickness = static_cast<std::int16_t>(grid.lineThickness);
+    cell.lineColour = grid.lineColour;
+    cell.cellWidth = grid.cellWidth;
+    cell.cellHeight = grid.cellHeight;
+    cell.separation = grid.separation;
+    cell.paperColour = grid.paperColour;
+}
+
 void createTable(TableGrid& grid, UndoStore& undo, const TableTemplate& t)
 {
     clearGrid(grid);
@@ -55,29 +86,7 @@ void createTable(TableGrid& grid, UndoStore& undo, const TableTemplate& t)
     grid.lineColour = Silver;
     grid.paperColour = White;
 
-    for (int i = 0; i < grid.rows; ++i) {
-        for (int j = 0; j < grid.columns; ++j) {
-            CellRecord& cell = grid.at(i, j);
-            cell.left = TableOrigin + j * grid.cellWidth;
-            cell.top = TableOrigin + i * grid.cellHeight;
-            cell.right = TableOrigin + (j + 1) * grid.cellWidth;
-            cell.bottom = TableOrigin + (i + 1) * grid.cellHeight;
-            cell.column = static_cast<std::int16_t>(j);
-            cell.row = static_cast<std::int16_t>(i);
-            cell.backColour = White;
-            cell.textColour = Black;
-            assignText(cell.fontName, "Times New Roman");
-            cell.fontSize = 10;
-            cell.alignment = AlignLeft;
-            cell.tableColumns = grid.columns;
-            cell.tableRows = grid.rows;
-            cell.lineThickness = static_cast<std::int16_t>(grid.lineThickness);
-            cell.lineColour = grid.lineColour;
-            cell.cellWidth = grid.cellWidth;
-            cell.cellHeight = grid.cellHeight;
-            cell.separation = grid.separation;
-            cell.paperColour = grid.paperColour;
-            cell.numberFormat = 6;
-        }
-    }
+    for (int i = 0; i < grid.rows; ++i)
+        for (int j = 0; j < grid.columns; ++j)
+            grid.at(i, j) = freeCell(grid, i, j);
 }

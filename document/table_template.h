@@ -33,6 +33,12 @@ std::optional<TableTemplate> templateForCommand(int commandId);
 // "h16", "v64", ... as the command line names them.
 std::optional<TableTemplate> templateByName(std::string_view name);
 
+// The cell a new table has at (row, column): an empty free cell at its place, carrying the
+// table's values.
+CellRecord freeCell(const TableGrid& grid, int row, int column);
+// Gives a cell the copies of the table-level values it carries.
+void copyTableValues(const TableGrid& grid, CellRecord& cell);
+
 // Builds a fresh table of free cells and empties the undo store. Drawing the new cells is
 // the painter's job (drawNewTableCells).
 void createTable(TableGrid& grid, UndoStore& undo, const TableTemplate& tableTemplate);

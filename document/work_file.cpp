@@ -1,6 +1,7 @@
 #include "document/work_file.h"
 
 #include "document/le_bytes.h"
+#include "document/table_template.h"
 #include "document/undo_store.h"
 #include "document/work_file_check.h"
 
@@ -56,6 +57,26 @@ void decodeInto(CellRecord& cell, const std::uint8_t* record, WorkFileFormat for
     cell.marked = 0;
 }
 
+bool inUse(const TableGrid& grid, std::size_t index)
+{
+    return static_cast<int>(index / GridSize) < grid.rows &&
+           static_cast<int>(index % GridSize) < grid.columns;
+}
+
+// A file that leaves cells in use out (cut short, or with a record repeated in place of
+// another) gets them as the free cells a new table has: left all zero, each would claim to
+// be cell (0, 0), and the next save and load would let it overwrite the real one.
+void completeTableInUse(TableGrid& grid, const std::vector<bool>& named)
+{
+    for (int i = 0; i < grid.rows; ++i) {
+        for (int j = 0; j < grid.columns; ++j) {
+            const std::size_t index = static_cast<std::size_t>(i) * GridSize + j;
+            if (!named[index])
+                grid.cells[index] = freeCell(grid, i, j);
+        }
+    }
+}
+
 } // namespace
 
 std::size_t workFileRecordSize(WorkFileFormat format)
@@ -109,19 +130,25 @@ WorkFileLoadResult loadWorkFileBytes(std::span<const std::uint8_t> bytes, WorkFi
             grid.lineColour = cell.lineColour;
             grid.paperColour = cell.paperColour;
         }
+        // Stamped while the record is at hand: a cell in use keeping copies that differ from
+        // the first record's would, once saved first, give the next load another table.
+        if (cell.row < grid.rows && cell.column < grid.columns)
+            copyTableValues(grid, cell);
     }
+    completeTableInUse(grid, named);
     // A new grid's cells are empty already; leaving them unwritten leaves their memory
     // untouched (see GridCells).
     if (target == LoadTarget::NewGrid) {
         assert(std::all_of(grid.cells.begin(), grid.cells.end(), [&](const CellRecord& c) {
-            return named[static_cast<std::size_t>(&c - grid.cells.data())] || c == CellRecord{};
+            const auto index = static_cast<std::size_t>(&c - grid.cells.data());
+            return named[index] || inUse(grid, index) || c == CellRecord{};
         }));
         return {};
     }
     // Only cells holding something are written: most of a grid is empty already, and
     // reading its memory costs less than writing it (for pages never touched, far less).
     for (std::size_t index = 0; index < named.size(); ++index) {
-        if (!named[index] && !allBytesZero(grid.cells[index]))
+        if (!named[index] && !inUse(grid, index) && !allBytesZero(grid.cells[index]))
             grid.cells[index] = CellRecord{};
     }
     return {};
@@ -135,6 +162,10 @@ void writeWorkFile(const TableGrid& grid, const ByteSink& sink)
     for (int i = 0; i < rows; ++i) {
         for (int j = 0; j < columns; ++j) {
             encodeCellRecord(grid.at(i, j), record);
+            // A record always names the place it is written for: one naming another cell
+            // would overwrite that cell when the file is read.
+            writeInt16(record.data() + RecordRowOffset, static_cast<std::int16_t>(i));
+            writeInt16(record.data() + RecordColumnOffset, static_cast<std::int16_t>(j));
             sink(record);
         }
     }

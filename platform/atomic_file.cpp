@@ -1,12 +1,13 @@
 #include "platform/atomic_file.h"
 
+#include "platform/temporary_file.h"
+
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <memory>
-#include <random>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -84,36 +85,6 @@ std::string folderOf(const std::string& path)
     return slash == 0 ? "/" : path.substr(0, slash);
 }
 
-std::string randomSuffix()
-{
-    // One generator a thread: a batch export writes its pictures from a thread of its own.
-    thread_local std::mt19937_64 random{std::random_device{}()};
-    static constexpr char letters[] =
-        "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
-    std::string suffix(8, 'x');
-    for (char& c : suffix)
-        c = letters[random() % (sizeof letters - 1)];
-    return suffix;
-}
-
-// The new file lives beside the target, so that the final rename stays on one file system.
-// Its name is short and does not grow with the target's, so that a target whose name is as
-// long as the file system allows can still be written; the leading dot hides it, and the
-// program's name tells anyone who finds one left by a power cut where it came from.
-int createTemporary(const std::string& target, std::string& tempPath)
-{
-    const auto slash = target.rfind('/');
-    const std::string folder =
-        slash == std::string::npos ? std::string() : target.substr(0, slash + 1);
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        tempPath = folder + ".cuadrivista-" + randomSuffix() + ".tmp";
-        const int fd = ::open(tempPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd >= 0 || errno != EEXIST)
-            return fd;
-    }
-    return -1;
-}
-
 class BufferedFile {
   public:
     explicit BufferedFile(int fd) : fd_(fd) { buffer_.reserve(BufferBytes); }
@@ -183,6 +154,18 @@ class BufferedFile {
     std::vector<std::uint8_t> buffer_;
 };
 
+// The replacement keeps the owner and group of the file it replaces, where the system lets
+// the writer give them: a member of a shared group who saves over a colleague's file must
+// not take the file away from its owner. Anyone may give a file a group they belong to; only
+// root may give it another owner. The mode follows, as the change of owner would clear the
+// set-id bits anyway; the writer keeps the right to write what it wrote.
+void keepOwnerAndMode(int fd, const struct stat& old)
+{
+    if (::fchown(fd, old.st_uid, old.st_gid) != 0)
+        (void)::fchown(fd, static_cast<uid_t>(-1), old.st_gid);
+    ::fchmod(fd, (old.st_mode & 07777 & ~(S_ISUID | S_ISGID)) | S_IWUSR);
+}
+
 void syncFolder(const std::string& path)
 {
     const int fd = ::open(folderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -208,29 +191,34 @@ FileWriteResult writeFileAtomically(const std::string& path, const FileByteProdu
 {
     ignoreFileSizeSignal();
     std::string target;
-    if (int error = 0; !resolveTarget(path, target, error))
+    if (int error = 0; !resolveTarget(path, target, error)) {
+        FileWriteResult refused = failure(error);
+        refused.notRegularFile = error == EISDIR || error == EEXIST;
+        return refused;
+    }
+
+    TemporaryFile temporary;
+    if (const int error = openTemporary(target, TemporaryNaming::NamelessWhereAllowed, temporary);
+        error != 0)
         return failure(error);
 
-    std::string tempPath;
-    const int fd = createTemporary(target, tempPath);
-    if (fd < 0)
-        return failure(errno);
-
-    BufferedFile file(fd);
+    BufferedFile file(temporary.fd);
     struct stat old {};
     if (::stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode))
-        ::fchmod(file.fd(), (old.st_mode & 07777 & ~(S_ISUID | S_ISGID)) | S_IWUSR);
+        keepOwnerAndMode(file.fd(), old);
 
     produce([&file](std::span<const std::uint8_t> piece) { file.write(piece); });
     file.flush();
     if (sync == FileSync::ToDisk && file.error() == 0 && ::fdatasync(file.fd()) != 0)
         file.fail(errno);
+    if (file.error() == 0)
+        file.fail(nameTemporary(temporary, target));
     file.close();
-    if (file.error() == 0 && ::rename(tempPath.c_str(), target.c_str()) != 0)
-        file.fail(errno);
+    if (file.error() == 0)
+        file.fail(moveTemporaryOver(temporary, target));
 
     if (file.error() != 0) {
-        ::unlink(tempPath.c_str());
+        discardTemporary(temporary);
         return failure(file.error());
     }
     if (sync == FileSync::ToDisk)

@@ -10,6 +10,9 @@
 struct FileWriteResult {
     int errorNumber = 0;
     std::string description;
+    // Something other than a regular file or a link to one holds the path (a device, a FIFO,
+    // a socket, a folder); nothing was written.
+    bool notRegularFile = false;
 
     bool ok() const { return errorNumber == 0; }
 };
@@ -19,7 +22,11 @@ using FileByteProducer = std::function<void(const FileByteSink&)>;
 
 // Replaces the file at path as a whole or not at all. The bytes go to a new file in the
 // same folder through one buffer, are forced to disk, and the new file is renamed over the
-// target. On any failure the previous file is untouched and the new one is removed. The
+// target. On any failure the previous file is untouched and the new one is removed; the new
+// file has no name until it is complete where the file system allows (see TemporaryFile),
+// so that not even a killed process leaves it behind. The replacement keeps the replaced
+// file's mode, and its owner and group where the writer may give them (root always, a
+// member of the file's group the group). The
 // target's own permission bits do not stop the replacement (saving over a read-only file
 // clears its read-only state); the folder must be writable. A symbolic link to a regular
 // file is followed, so the file it names is replaced and the link stays. Anything else

@@ -49,7 +49,7 @@ TEST_F(CommandLineTest, careless_command_lines_end_with_a_clear_outcome)
          "--export-cut '" + path("table.dat") + "' '" + path("table.dat") + "'", "", "", 1,
          "is the work file being read"},
         {"a FIFO as the target", "--export-cut '" + fifo + "' '" + table + "'", "", "", 1,
-         "Err:  17 "},
+         "fifo\" is not a regular file"},
         {"a stale display", "--export-cut '" + picture + "' '" + table + "'", "DISPLAY=:99", "", 0,
          ""},
         {"an empty platform name", "--export-cut '" + picture + "' '" + table + "'",

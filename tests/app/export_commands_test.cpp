@@ -49,8 +49,9 @@ TEST_F(ExportCommandTest, a_failed_save_reports_the_error_instead_of_success)
     const auto target = dir / "no-such-folder" / "a.jpg";
     EXPECT_FALSE(runCutExport(CutExportKind::Jpeg, target.string(), state, messages));
     ASSERT_EQ(messages.shown.size(), 1u);
-    EXPECT_EQ(messages.shown[0].text,
-              "Err:  " + std::to_string(ENOENT) + " No such file or directory");
+    EXPECT_EQ(messages.shown[0].text, "The file \"" + target.string() +
+                                          "\" was not written.\r\nErr:  " + std::to_string(ENOENT) +
+                                          " No such file or directory");
     EXPECT_EQ(messages.shown[0].caption, "Programador");
     EXPECT_FALSE(std::filesystem::exists(target));
 }

@@ -145,7 +145,13 @@ TEST_F(ImportChartCommand, a_missing_list_or_a_bad_template_is_refused)
 {
     const Outcome missing = run({(dir / "none.csv").string(), (dir / "o.qvtb").string()});
     EXPECT_EQ(missing.exitCode, 1);
-    EXPECT_EQ(missing.err, "The list " + (dir / "none.csv").string() + " cannot be read.\n");
+    EXPECT_EQ(missing.err, "The list " + (dir / "none.csv").string() +
+                               " cannot be read.\nErr:  2 No such file or directory\n");
+    std::filesystem::create_directory(dir / "folder.csv");
+    const Outcome folder = run({(dir / "folder.csv").string(), (dir / "o.qvtb").string()});
+    EXPECT_EQ(folder.exitCode, 1);
+    EXPECT_NE(folder.err.find("folder.csv\" is not a regular file"), std::string::npos)
+        << folder.err;
     const Outcome badTemplate =
         run({write("a.csv", "name\nAnn\n"), (dir / "o.qvtb").string(), "--template", "h20"});
     EXPECT_EQ(badTemplate.exitCode, 1);

@@ -8,6 +8,7 @@
 #include "document/table_template.h"
 #include "document/undo_store.h"
 #include "i18n/editor_texts.h"
+#include "i18n/file_target_texts.h"
 #include "i18n/message_catalog.h"
 #include "platform/recovery_files.h"
 #include "tests/support/recording_messages.h"
@@ -288,6 +289,44 @@ TEST_F(NeverLoseWork, a_table_without_a_file_saves_through_record_file_which_pro
     EXPECT_EQ(fs::path(messages.fileRequests[1].startFolder), fs::path(dir.string() + "/"));
     EXPECT_EQ(messages.fileRequests[1].proposedName, "new.qvtb");
     EXPECT_EQ(title(), "new.qvtb - " + caption()) << "a cancelled Record file keeps the name";
+}
+
+// Record file onto a picture or a list asks with a warning of its own, and only Yes writes;
+// a work file gets the usual overwrite question.
+TEST_F(NeverLoseWork, record_file_over_a_file_that_is_not_a_table_warns_first)
+{
+    struct Case {
+        const char* name;
+        const char* content;
+        MessageAnswer answer;
+        bool warned;
+        bool written;
+    };
+    const std::string picture = "\x89PNG\r\n\x1a\n not really";
+    const Case cases[] = {
+        {"photo.png", picture.c_str(), MessageAnswer::No, true, false},
+        {"photo.png", picture.c_str(), MessageAnswer::Yes, true, true},
+        {"list.csv", "id,name,manager\n1,Ana,\n", MessageAnswer::No, true, false},
+        {"old.qvtb", "damaged", MessageAnswer::Yes, false, true},
+    };
+    start();
+    run(3302);
+    boxes({{1, 1}});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + (c.answer == MessageAnswer::Yes ? " yes" : " no"));
+        const fs::path target = dir / c.name;
+        std::ofstream(target, std::ios::binary | std::ios::trunc) << c.content;
+        messages.shown.clear();
+        messages.files.assign({target.string()});
+        messages.answers.assign({c.answer});
+        run(1006);
+        ASSERT_EQ(messages.shown.size(), 1u);
+        EXPECT_EQ(messages.shown[0].text ==
+                      fileTargetText(FileTargetText::ReplaceNotWorkFile, target.string()),
+                  c.warned);
+        EXPECT_EQ(readText(target) != c.content, c.written);
+        state.openFile.clear();
+    }
 }
 
 TEST_F(NeverLoseWork, recent_files_are_kept_in_the_menu_and_a_missing_one_is_dropped)

@@ -332,14 +332,17 @@ TEST_F(WorkFileCommandTest, a_save_that_cannot_start_reports_the_system_error_an
         std::string text;
     } cases[] = {
         {root / "no-folder" / "chart.qvtb", "Err:  2 No such file or directory"},
-        {root / "folder.qvtb", "Err:  21 Is a directory"},
+        {root / "folder.qvtb", "\"" + (root / "folder.qvtb").string() +
+                                   "\" is not a regular file but a folder, a device, a pipe or "
+                                   "a socket."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.path.string());
         messages.shown.clear();
         saveWorkFile(c.path.string(), *grid, messages);
         ASSERT_EQ(messages.shown.size(), 1u);
-        EXPECT_EQ(messages.shown[0].text, c.text);
+        EXPECT_EQ(messages.shown[0].text,
+                  "The file \"" + c.path.string() + "\" was not written.\r\n" + c.text);
         EXPECT_EQ(messages.shown[0].caption, "Programador");
         EXPECT_EQ(namesIn(root), std::vector<std::string>{"folder.qvtb"});
         EXPECT_TRUE(fs::is_empty(root / "folder.qvtb"));
@@ -358,7 +361,8 @@ TEST_F(WorkFileCommandTest, a_save_into_a_read_only_folder_fails_and_keeps_the_o
 
     const HelperRun run = runHelper("save", path, true);
     EXPECT_EQ(run.exitCode, 3);
-    EXPECT_EQ(run.output, "MESSAGE Programador|Err:  13 Permission denied\n");
+    EXPECT_EQ(run.output, "MESSAGE Programador|No se escribió el archivo \"" + path.string() +
+                              "\".\r\nErr:  13 Permission denied\n");
     EXPECT_EQ(readBytes(path), old);
     EXPECT_EQ(namesIn(folder), std::vector<std::string>{"chart.qvtb"});
 }
@@ -389,7 +393,8 @@ TEST_F(WorkFileCommandTest, a_save_cut_short_by_a_size_limit_keeps_the_old_file)
     // The table is 46 x 65 x 1345 bytes; the limit stops it part way through a record.
     const HelperRun run = runHelper("save", path, false, "prlimit --fsize=100000");
     EXPECT_EQ(run.exitCode, 3);
-    EXPECT_EQ(run.output, "MESSAGE Programador|Err:  27 File too large\n");
+    EXPECT_EQ(run.output, "MESSAGE Programador|No se escribió el archivo \"" + path.string() +
+                              "\".\r\nErr:  27 File too large\n");
     EXPECT_EQ(readBytes(path), old);
     EXPECT_EQ(namesIn(root), (std::vector<std::string>{"chart.qvtb", "helper"}));
 }

@@ -347,7 +347,9 @@ TEST_F(WorkFileTest, previous_format_fields_land_in_their_current_places_with_an
         EXPECT_EQ(lineFields[k], 1000 * (k + 1) + 12) << "field " << k << " after selected";
 
     EXPECT_EQ(cellText(grid->at(0, 0)), u"Año 0");
-    EXPECT_EQ(grid->at(0, 0).cellWidth, 99);
+    // Every cell carries the table's values as the first record gives them: a cell keeping
+    // its own would, once saved first, give the next load another table.
+    EXPECT_EQ(grid->at(0, 0).cellWidth, 24);
     EXPECT_EQ(grid->at(0, 0).icon[0], 0);
 }
 
@@ -501,9 +503,7 @@ TEST_F(WorkFileTest,
 {
     // Blank records, so that whatever the earlier layout finds at its row and column
     // offsets is a valid index.
-    grid->rows = 21;
-    grid->columns = 51;
-    const Bytes file = save(*grid);
+    const Bytes file(21u * 51u * 1345u, 0);
     ASSERT_EQ(file.size() % 1071, 0u);
 
     const WorkFileLoadResult asPrevious =
