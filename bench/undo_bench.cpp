@@ -8,6 +8,8 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -36,6 +38,27 @@ void undoSnapshot(benchmark::State& state)
 }
 // A one-cell edit's snapshot on the largest table: only the changed record is copied.
 BENCHMARK(undoSnapshot)->Name("undo/snapshot_one_cell_101")->Unit(benchmark::kMillisecond);
+
+// The yardstick for the snapshot: one plain copy of every record in use, what a store that
+// shares nothing would pay for each action.
+void undoFullCopy(benchmark::State& state)
+{
+    auto grid = std::make_unique<TableGrid>();
+    UndoStore undo;
+    makeLargestTable(*grid, undo);
+    std::vector<CellRecord> copy(static_cast<std::size_t>(grid->rows) * grid->columns);
+    int n = 0;
+    for (auto _ : state) {
+        grid->at(n % 101, 7).fontSize = static_cast<std::int16_t>(n);
+        std::size_t k = 0;
+        for (int i = 0; i < grid->rows; ++i)
+            for (int j = 0; j < grid->columns; ++j)
+                copy[k++] = std::as_const(*grid).at(i, j);
+        benchmark::DoNotOptimize(copy.data());
+        ++n;
+    }
+}
+BENCHMARK(undoFullCopy)->Name("undo/full_copy_101")->Unit(benchmark::kMillisecond);
 
 void undoUndo(benchmark::State& state)
 {

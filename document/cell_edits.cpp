@@ -82,9 +82,9 @@ EditOutcome mergeDown(EditingState& editing, TableGrid& grid, UndoStore& undo)
 EditOutcome cancelCell(EditingState& editing, TableGrid& grid, UndoStore& undo)
 {
     EditOutcome outcome;
-    if (CellRecord* cell = singleMarkedCell(editing, grid)) {
+    if (singleMarkedCell(editing, grid)) {
         takeSnapshot(undo, grid);
-        cell->cancelled = 1;
+        singleMarkedCell(editing, grid)->cancelled = 1;
         outcome.cellsChanged = true;
     } else {
         outcome.refusal = EditRefusal::NoCellToCancel;

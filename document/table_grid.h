@@ -50,15 +50,31 @@ class GridCells {
     std::unique_ptr<CellRecord[], Free> cells_;
 };
 
-// The cells handed out for writing (through the non-const at() and find()) since the undo
-// store last took the grid as its base, so that a snapshot need only look at those.
+// The cells handed out for writing (through the non-const at() and find()), so that a
+// snapshot need only look at those. Each snapshot starts a new round; the round before it is
+// kept and still looked at by the next snapshot, so that a cell a command took before its
+// snapshot and writes after it is still seen (the commands take their snapshot first).
 struct CellTouches {
     static constexpr std::size_t Words = (GridCells::Count + 63) / 64;
     std::array<std::uint64_t, Words> bits{};
+    std::array<std::uint64_t, Words> before{};
 
     void mark(std::size_t index) { bits[index / 64] |= std::uint64_t{1} << (index % 64); }
-    bool marked(std::size_t index) const { return (bits[index / 64] >> (index % 64)) & 1u; }
-    void clear() { bits.fill(0); }
+    bool marked(std::size_t index) const
+    {
+        return ((bits[index / 64] | before[index / 64]) >> (index % 64)) & 1u;
+    }
+    // A snapshot was taken: what was marked becomes the round before.
+    void nextRound()
+    {
+        before = bits;
+        bits.fill(0);
+    }
+    void clear()
+    {
+        bits.fill(0);
+        before.fill(0);
+    }
 };
 
 // The open document: 101 x 101 records of which rows x columns are in use, and the values

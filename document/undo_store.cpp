@@ -1,6 +1,7 @@
 #include "document/undo_store.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstddef>
 
 namespace {
@@ -45,7 +46,7 @@ void restore(UndoStore& store, TableGrid& grid, const UndoStore::Level& level,
             if (level[k] != now[k])
                 grid.cells[gridIndex(i, j)] = *level[k];
     store.base = level;
-    grid.touched.clear();
+    grid.touched.nextRound();
 }
 
 // Makes room for one more snapshot: once the store is full, the oldest one goes.
@@ -87,13 +88,24 @@ UndoStore::Level captureCells(UndoStore& store, const TableGrid& grid)
     const UndoStore::Level* latest = latestLevel(store, count);
     UndoStore::Level level;
     if (store.base.size() == count) {
-        // Only cells handed out for writing since the base was taken can differ from it.
+        // Only cells handed out for writing since the base was taken can differ from it;
+        // the words of the touch marks are walked, not every cell.
         level = store.base;
-        std::size_t k = 0;
-        for (int i = 0; i < grid.rows; ++i)
-            for (int j = 0; j < grid.columns; ++j, ++k)
-                if (grid.touched.marked(gridIndex(i, j)))
-                    level[k] = shared(grid.at(i, j), latest, &store.base, k);
+        const CellTouches& t = grid.touched;
+        const std::size_t columns = static_cast<std::size_t>(grid.columns);
+        for (std::size_t w = 0; w < CellTouches::Words; ++w) {
+            std::uint64_t word = t.bits[w] | t.before[w];
+            while (word != 0) {
+                const std::size_t index = w * 64 + static_cast<std::size_t>(std::countr_zero(word));
+                word &= word - 1;
+                const std::size_t row = index / GridSize;
+                const std::size_t column = index % GridSize;
+                if (row >= static_cast<std::size_t>(grid.rows) || column >= columns)
+                    continue;
+                const std::size_t k = row * columns + column;
+                level[k] = shared(grid.cells[index], latest, &store.base, k);
+            }
+        }
         return level;
     }
     level.resize(count);
@@ -101,17 +113,20 @@ UndoStore::Level captureCells(UndoStore& store, const TableGrid& grid)
     for (int i = 0; i < grid.rows; ++i)
         for (int j = 0; j < grid.columns; ++j, ++k)
             level[k] = shared(grid.at(i, j), latest, nullptr, k);
-    // The touches made before stay marked: a cell handed out earlier may still be written
-    // through the reference its caller holds.
     store.base = level;
     return level;
 }
 
-void takeSnapshot(UndoStore& store, const TableGrid& grid)
+void takeSnapshot(UndoStore& store, TableGrid& grid)
 {
     if (store.onSnapshot)
         store.onSnapshot();
-    push(store, captureCells(store, grid));
+    UndoStore::Level level = captureCells(store, grid);
+    store.base = level;
+    push(store, std::move(level));
+    // The grid now matches the base; from here on only the cells handed out again (and those
+    // of the round that just ended) can differ from it.
+    grid.touched.nextRound();
     std::vector<UndoStore::Level>().swap(store.redoLevels);
 }
 

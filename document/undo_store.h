@@ -35,7 +35,10 @@ struct UndoStore {
 // Empties the store, as creating or loading a table does; the hook stays attached.
 void resetUndoStore(UndoStore& store);
 
-void takeSnapshot(UndoStore& store, const TableGrid& grid);
+// Takes the cells as they are before an action changes them. A command takes its snapshot
+// before it takes the cells it writes (a cell held from before the snapshot is still seen
+// if it is written before the next one).
+void takeSnapshot(UndoStore& store, TableGrid& grid);
 // Steps back to the latest snapshot not yet undone; nothing when there is none.
 void undoLast(UndoStore& store, TableGrid& grid);
 // Re-applies the latest undone state; nothing when there is none.

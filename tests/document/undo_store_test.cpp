@@ -154,19 +154,25 @@ TEST_F(UndoTest, redo_reapplies_what_undo_took_back_and_a_new_change_empties_it)
     EXPECT_EQ(cellText(grid->at(2, 2)), u"");
 }
 
+// A command that takes a cell before its snapshot and writes it after is still seen, and
+// the touches of one round do not leak into the cost of every later snapshot.
 TEST_F(UndoTest, a_cell_written_through_a_reference_taken_before_the_snapshot_is_seen)
 {
     takeSnapshot(undo, *grid);
     CellRecord& held = grid->at(3, 4);
     takeSnapshot(undo, *grid);
-    held.bold = 1; // written after the second snapshot through the reference taken before
+    held.bold = 1; // written after the snapshot through the reference taken before it
     takeSnapshot(undo, *grid);
-    held.italic = 1;
+    grid->at(3, 4).italic = 1;
     undoLast(undo, *grid);
     EXPECT_EQ(grid->at(3, 4).bold, 1);
     EXPECT_EQ(grid->at(3, 4).italic, 0);
     undoLast(undo, *grid);
     EXPECT_EQ(grid->at(3, 4).bold, 0);
+    redoLast(undo, *grid);
+    redoLast(undo, *grid);
+    EXPECT_EQ(grid->at(3, 4).bold, 1);
+    EXPECT_EQ(grid->at(3, 4).italic, 1);
 }
 
 // Random edits, undos and redos against a plain model that keeps whole copies of the cells:
