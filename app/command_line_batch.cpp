@@ -131,7 +131,8 @@ int commandExportMany(const CommandContext& c)
     const auto settle = [&] {
         if (!pending)
             return;
-        const ExportOutcomeMessage outcome = cutExportMessage(kind, pending->written.get());
+        const ExportOutcomeMessage outcome =
+            cutExportMessage(kind, folderPrefix + pending->pictureName, pending->written.get());
         if (outcome.failed) {
             NamedMessages failure(pending->workFile);
             failure.showMessage(outcome.text, outcome.caption, MessageButtons::Ok);

@@ -45,8 +45,8 @@ int commandExportCut(const CommandContext& c)
     const CutExportKind kind = endsWithBmp(target) ? CutExportKind::Bitmap : CutExportKind::Jpeg;
     const QImage picture = paintCutPicture(painting.canvas, *table.grid, painting.painter,
                                            c.settings.favouriteBackground, errors);
-    const ExportOutcomeMessage outcome =
-        cutExportMessage(kind, writeCutPicture(kind, picture, target, fileNameOf(workFile)));
+    const ExportOutcomeMessage outcome = cutExportMessage(
+        kind, target, writeCutPicture(kind, picture, target, fileNameOf(workFile)));
     printLine(outcome.failed ? c.err : c.out, outcome.text);
     return outcome.failed ? 1 : 0;
 }

@@ -8,14 +8,19 @@
 class MessageService;
 struct EditorState;
 
-// What the editor says after a cut export: the completion message for a saved picture, or
-// the file error for one that could not be written (never the completion message then).
+// What the editor says after a cut export: for a saved picture the format written and the
+// file, or the file error for one that could not be written (never the completion message
+// then).
 struct ExportOutcomeMessage {
     std::string text;
     std::string caption;
     bool failed = false;
 };
-ExportOutcomeMessage cutExportMessage(CutExportKind kind, const FileWriteResult& result);
+ExportOutcomeMessage cutExportMessage(CutExportKind kind, const std::string& path,
+                                      const FileWriteResult& result);
+
+// The format a cut export to path writes, as users name it ("BMP", "JPEG", "PNG", "PDF").
+std::string cutExportFormat(CutExportKind kind, const std::string& path);
 
 // An export never replaces a work file: a target named like one (".qvtb" in any case) is
 // refused, whether or not such a file exists, since a picture under that name could only

@@ -6,6 +6,7 @@
 #include "document/table_template.h"
 #include "document/undo_store.h"
 #include "i18n/editor_texts.h"
+#include "i18n/export_texts.h"
 #include "i18n/message_catalog.h"
 #include "tests/support/recording_messages.h"
 #include "ui/canvas_widget.h"
@@ -597,7 +598,9 @@ TEST_F(Editor, export_choosers_propose_their_own_extensions_and_a_cancel_exports
     ASSERT_TRUE(fs::exists(bitmap));
     EXPECT_EQ(readText(bitmap).substr(0, 2), "BM");
     ASSERT_EQ(messages.shown.size(), 1u);
-    EXPECT_EQ(messages.shown[0].text, std::string(catalogText(CatalogTable::ExportedCutBitmapMsg)));
+    EXPECT_EQ(messages.shown[0].text, std::string(catalogText(CatalogTable::ExportedCutBitmapMsg)) +
+                                          "\r\n" +
+                                          exportText(ExportText::SavedAs, bitmap.string()));
     // The next export proposes the name just chosen.
     run(1023);
     EXPECT_EQ(messages.fileRequests[2].proposedName, "cut.bmp");
