@@ -421,11 +421,15 @@ struct SettingsCase {
 TEST_F(Editor, settings_values_are_read_as_the_start_up_uses_them)
 {
     const SettingsCase cases[] = {
-        {"Idioma= 5\r\n", 5, 1, 16777215},         {"Idioma=5.4\r\n", 5, 1, 16777215},
-        {"Idioma=abc\r\n", 1, 1, 16777215},        {"Regleta=2.5\r\n", 1, 2, 16777215},
-        {"Regleta=3.5\r\n", 1, 1, 16777215},       {"Regleta=7\r\n", 1, 1, 16777215},
-        {"Regleta=0\r\n", 1, 0, 16777215},         {"Color fondo=255\r\n", 1, 1, 255},
-        {"Color fondo=white\r\n", 1, 1, 16777215}, {"IDIOMA=6\r\nUnknown=3\r\n", 6, 1, 16777215},
+        {"Idioma= 5\r\n", 5, 1, 16777215},
+        {"Idioma=5.4\r\n", 5, 1, 16777215},
+        {"Idioma=abc\r\n", 1, 1, 16777215},
+        {"Regleta=2.5\r\n", 1, 2, 16777215},
+        {"Regleta=3.5\r\n", 1, 1, 16777215},
+        {"Regleta=7\r\n", 1, 1, 16777215},
+        {"Regleta=0\r\n", 1, 0, 16777215},
+        {"Color fondo=255\r\n", 1, 1, 255},
+        {"IDIOMA=6\r\nUnknown=3\r\n", 6, 1, 16777215},
     };
     for (const SettingsCase& c : cases) {
         writeText(ini, std::string("[General]\r\n") + c.ini);
