@@ -1,10 +1,13 @@
 #include "app/chart_import_messages.h"
 
-#include "document/text_encoding.h"
+#include "document/chart_quoted_text.h"
 #include "i18n/import_texts.h"
 #include "i18n/message_catalog.h"
 
 namespace {
+
+// A circle of people is named up to this many; a list can make one of thousands.
+constexpr std::size_t CycleNamesShown = 10;
 
 // The rows of the New menu's submenus: orientation, then the cell sizes.
 int sizeRow(int cellSize)
@@ -38,6 +41,8 @@ ImportText refusalText(ChartRefusalKind kind)
         return ImportText::EmptyName;
     case ChartRefusalKind::DuplicateId:
         return ImportText::DuplicateId;
+    case ChartRefusalKind::ControlCharacterInId:
+        return ImportText::ControlCharacterInId;
     case ChartRefusalKind::UnknownManager:
         return ImportText::UnknownManager;
     case ChartRefusalKind::Cycle:
@@ -63,17 +68,19 @@ std::string chartTemplateName(const TableTemplate& t)
 std::string chartRefusalMessage(const ChartRefusal& refusal)
 {
     std::string names;
-    for (const std::string& name : refusal.names) {
+    for (std::size_t i = 0; i < refusal.names.size() && i < CycleNamesShown; ++i) {
         if (!names.empty())
             names += " → ";
-        names += name;
+        names += quotedChartText(refusal.names[i]);
     }
+    if (refusal.names.size() > CycleNamesShown)
+        names += " → …";
     if (!refusal.names.empty())
-        names += " → " + refusal.names.front();
+        names += " → " + quotedChartText(refusal.names.front());
     const auto t = templateForCommand(refusal.templateCommandId);
     return importMessage(refusalText(refusal.kind),
                          {{"line", std::to_string(refusal.line)},
-                          {"id", refusal.id},
+                          {"id", quotedChartText(refusal.id)},
                           {"names", names},
                           {"people", std::to_string(refusal.people)},
                           {"boxes", std::to_string(refusal.boxes)},
@@ -82,11 +89,7 @@ std::string chartRefusalMessage(const ChartRefusal& refusal)
 
 std::string chartWarningMessage(const ChartWarning& warning)
 {
-    // The name is quoted only as far as a reader needs to recognise it.
-    constexpr std::size_t QuotedBytes = 80;
-    std::string name = warning.name;
-    if (name.size() > QuotedBytes)
-        name = name.substr(0, utf8PrefixLength(name, QuotedBytes)) + "…";
-    return importMessage(ImportText::NameCut,
-                         {{"line", std::to_string(warning.line)}, {"name", name}});
+    return importMessage(
+        warning.titleCut ? ImportText::TitleCut : ImportText::NameCut,
+        {{"line", std::to_string(warning.line)}, {"name", quotedChartText(warning.name)}});
 }

@@ -8,8 +8,8 @@
 class MessageService;
 struct EditorState;
 
-// What the editor says after a cut export: the completion message for a saved picture, or
-// the failure naming the file path and why it could not be written (never the completion
+// What the editor says after a cut export: for a saved picture the format written and the
+// file, or the failure naming the file and why it could not be written (never the completion
 // message then).
 struct ExportOutcomeMessage {
     std::string text;
@@ -18,6 +18,9 @@ struct ExportOutcomeMessage {
 };
 ExportOutcomeMessage cutExportMessage(CutExportKind kind, const std::string& path,
                                       const FileWriteResult& result);
+
+// The format a cut export to path writes, as users name it ("BMP", "JPEG", "PNG", "PDF").
+std::string cutExportFormat(CutExportKind kind, const std::string& path);
 
 // An export never replaces a work file: a target named like one (".qvtb" in any case) is
 // refused, whether or not such a file exists, since a picture under that name could only

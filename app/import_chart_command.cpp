@@ -59,8 +59,8 @@ ChartListFormat chartListFormat(const std::string& path, std::string_view bytes)
         return ChartListFormat::Csv;
     if (ext == ".txt")
         return ChartListFormat::Outline;
-    const std::string text = chartListText(bytes.substr(0, bytes.find('\n')));
-    std::string_view rest = text;
+    const std::string text = chartListText(bytes);
+    std::string_view rest = std::string_view(text).substr(0, text.find('\n'));
     while (!rest.empty()) {
         const auto comma = rest.find(',');
         std::string field(trimmedField(rest.substr(0, comma)));

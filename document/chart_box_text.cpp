@@ -141,12 +141,13 @@ ChartBoxes chartBoxes(const ChartTree& tree, const std::vector<MeasuredPerson>& 
         int nameWidth = m.nameWidth;
         int titleWidth = m.titleWidth;
         if (nameWidth > maxText || titleWidth > maxText) {
-            boxes.warnings.push_back({tree.people[i].line, tree.people[i].name});
             if (nameWidth > maxText) {
+                boxes.warnings.push_back({tree.people[i].line, tree.people[i].name, false});
                 name = cutToWidth(u"", m.name, maxText, metrics);
                 nameWidth = metrics.width(name);
             }
             if (titleWidth > maxText) {
+                boxes.warnings.push_back({tree.people[i].line, tree.people[i].name, true});
                 title = cutToWidth(u" ", m.title, maxText, metrics);
                 titleWidth = metrics.width(u" " + title);
             }

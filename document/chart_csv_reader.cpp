@@ -173,8 +173,18 @@ ChartList readChartCsv(std::string_view bytes)
         };
         ChartPerson person;
         person.line = record.line;
-        // A person without an id cannot be named as a manager; a control character no file
-        // field holds keeps such ids apart from real ones.
+        // Ids are compared byte for byte, and a control character in one is invisible in any
+        // message that names it; refusing them also keeps the ids made below apart.
+        for (const Column c : {IdColumn, ManagerColumn}) {
+            if (hasControlCharacter(field(c))) {
+                result.people.clear();
+                result.refusal = chartRefusal(ChartRefusalKind::ControlCharacterInId, record.line);
+                result.refusal->id = field(c);
+                return result;
+            }
+        }
+        // A person without an id cannot be named as a manager; a control character, which no
+        // id of the file holds, keeps such ids apart from real ones.
         person.id = std::string(field(IdColumn));
         if (person.id.empty())
             person.id = "\x01" + std::to_string(record.line);

@@ -30,6 +30,7 @@ enum class ChartRefusalKind {
     UnclosedQuote,
     EmptyName,
     DuplicateId,
+    ControlCharacterInId,
     UnknownManager,
     Cycle,
     OverIndented,
@@ -58,10 +59,12 @@ inline ChartRefusal chartRefusal(ChartRefusalKind kind, int line = 0)
     return refusal;
 }
 
-// A name or title longer than the widest box: cut with an ellipsis, not refused.
+// A name or title longer than the widest box: cut with an ellipsis, not refused. The name is
+// the person's, whichever of the two was cut.
 struct ChartWarning {
     int line = 0;
     std::string name;
+    bool titleCut = false;
 };
 
 // A list as read, or the reason it was refused.

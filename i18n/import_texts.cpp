@@ -28,6 +28,14 @@ constexpr CatalogRow Texts[] = {
      "Zeile {line}: „{name}“ ist zu lang für ein Kästchen und wurde gekürzt.",
      "Line {line}: \"{name}\" is too long for a box and was shortened.",
      "Riga {line}: «{name}» è troppo lungo per un riquadro ed è stato accorciato."},
+    // TitleCut
+    {"Línea {line}: el cargo de «{name}» es demasiado largo para un recuadro y se ha acortado.",
+     "Linha {line}: o cargo de “{name}” é longo demais para uma caixa e foi encurtado.",
+     "Ligne {line} : la fonction de « {name} » est trop longue pour une case et a été "
+     "raccourcie.",
+     "Zeile {line}: Die Funktion von „{name}“ ist zu lang für ein Kästchen und wurde gekürzt.",
+     "Line {line}: the title of \"{name}\" is too long for a box and was shortened.",
+     "Riga {line}: il ruolo di «{name}» è troppo lungo per un riquadro ed è stato accorciato."},
     // EmptyFile
     {"La lista está vacía: no hay nadie para el organigrama.",
      "A lista está vazia: não há ninguém para o organograma.",
@@ -73,6 +81,13 @@ constexpr CatalogRow Texts[] = {
      "Zeile {line}: Die id „{id}“ gehört schon einer anderen Person.",
      "Line {line}: the id \"{id}\" is already used by another person.",
      "Riga {line}: l'id «{id}» è già di un'altra persona."},
+    // ControlCharacterInId
+    {"Línea {line}: el id «{id}» contiene caracteres de control.",
+     "Linha {line}: o id “{id}” contém caracteres de controle.",
+     "Ligne {line} : l'id « {id} » contient des caractères de contrôle.",
+     "Zeile {line}: Die id „{id}“ enthält Steuerzeichen.",
+     "Line {line}: the id \"{id}\" contains control characters.",
+     "Riga {line}: l'id «{id}» contiene caratteri di controllo."},
     // UnknownManager
     {"Línea {line}: el responsable «{id}» no está en la lista.",
      "Linha {line}: o responsável “{id}” não está na lista.",

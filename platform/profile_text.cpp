@@ -172,6 +172,17 @@ std::string joinProfileText(const ProfileText& profile)
     return text;
 }
 
+std::optional<std::string_view> profileSectionName(std::string_view line)
+{
+    return sectionName(line);
+}
+
+std::optional<std::size_t> profileKeyLine(const ProfileText& profile, std::string_view section,
+                                          std::string_view key)
+{
+    return findKeyLine(profile, section, key);
+}
+
 bool sameProfileName(std::string_view a, std::string_view b)
 {
     return canonicalName(a) == canonicalName(b);

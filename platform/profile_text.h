@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -21,6 +22,13 @@ ProfileText splitProfileText(std::string_view text);
 std::string joinProfileText(const ProfileText& profile);
 
 bool sameProfileName(std::string_view a, std::string_view b);
+
+// The name of the section a line heads, blanks around it removed; nullopt for other lines.
+std::optional<std::string_view> profileSectionName(std::string_view line);
+
+// The index of the line that profileValue reads for key in section; nullopt when absent.
+std::optional<std::size_t> profileKeyLine(const ProfileText& profile, std::string_view section,
+                                          std::string_view key);
 
 // The value of key in section, blanks around it and enclosing double quotes removed.
 std::optional<std::string_view> profileValue(const ProfileText& profile, std::string_view section,

@@ -15,16 +15,20 @@
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
+#include <vector>
 
 namespace {
-
-// A settings file is a few hundred bytes; anything past this is not ours.
-constexpr std::size_t MaxSettingsBytes = 1024 * 1024;
 
 constexpr std::string_view GeneralSection = "General";
 constexpr std::string_view CopySection = "Config Copia";
 // Our own section: the earlier Windows version never wrote it, and ignores it.
 constexpr std::string_view RecentSection = "Archivos recientes";
+// No path on Linux is longer; a longer value is not a path, and would only fill the file.
+constexpr std::size_t MaxRecentPathBytes = 4096;
+
+constexpr std::array<std::string_view, 4> GeneralKeys{"caracteres", "Color fondo", "Regleta",
+                                                      "Idioma"};
 
 // The copy switches in the order of Settings::copySwitches. "Tamaño" is also found in the
 // Windows-1252 spelling of files written by the earlier Windows version.
@@ -37,8 +41,73 @@ std::int64_t valueOf(const ProfileText& profile, std::string_view section, std::
                      std::int64_t fallback)
 {
     if (const auto value = profileValue(profile, section, key))
-        return settingsNumber(*value);
+        return settingsNumber(*value).value_or(fallback);
     return fallback;
+}
+
+// A favourite background outside the 24 bits of a colour would be drawn as some other colour
+// than the one stored (16777216 as black), so it counts as no colour at all.
+Colour backgroundColour(std::int64_t value)
+{
+    constexpr Colour Fallback = 16777215;
+    return value >= 0 && value <= 0xFFFFFF ? static_cast<Colour>(value) : Fallback;
+}
+
+// Marks the lines that hold what this program reads: the headers of its two sections and the
+// line of each of its keys.
+std::vector<bool> linesOfOurs(const ProfileText& profile)
+{
+    std::vector<bool> ours(profile.lines.size(), false);
+    const auto mark = [&](std::string_view section, std::string_view key) {
+        if (const auto index = profileKeyLine(profile, section, key))
+            ours[*index] = true;
+    };
+    for (const std::string_view key : GeneralKeys)
+        mark(GeneralSection, key);
+    for (const std::string_view key : CopyKeys)
+        mark(CopySection, key);
+    for (std::size_t k = 1; k <= MaxRecentFiles; ++k)
+        mark(RecentSection, std::to_string(k));
+    for (std::size_t i = 0; i < profile.lines.size(); ++i) {
+        const auto name = profileSectionName(profile.lines[i]);
+        if (name && (sameProfileName(*name, GeneralSection) || sameProfileName(*name, CopySection) ||
+                     sameProfileName(*name, RecentSection)))
+            ours[i] = true;
+    }
+    return ours;
+}
+
+// Drops lines of others, longest first, until the text is smaller by at least excess bytes.
+// Lines inside sections go before the section headers of others, so that no line ever moves
+// into the section above it.
+void dropLinesOfOthers(ProfileText& profile, std::size_t excess)
+{
+    const std::vector<bool> ours = linesOfOurs(profile);
+    std::vector<std::size_t> order;
+    for (std::size_t i = 0; i < profile.lines.size(); ++i)
+        if (!ours[i])
+            order.push_back(i);
+    const auto isHeader = [&](std::size_t i) {
+        return profileSectionName(profile.lines[i]).has_value();
+    };
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+        if (isHeader(a) != isHeader(b))
+            return !isHeader(a);
+        if (profile.lines[a].size() != profile.lines[b].size())
+            return profile.lines[a].size() > profile.lines[b].size();
+        return a > b;
+    });
+    std::vector<bool> dropped(profile.lines.size(), false);
+    std::size_t saved = 0;
+    for (std::size_t k = 0; k < order.size() && saved < excess; ++k) {
+        dropped[order[k]] = true;
+        saved += profile.lines[order[k]].size() + 2; // with its "\r\n"
+    }
+    std::vector<std::string> kept;
+    for (std::size_t i = 0; i < profile.lines.size(); ++i)
+        if (!dropped[i])
+            kept.push_back(std::move(profile.lines[i]));
+    profile.lines = std::move(kept);
 }
 
 template <typename T> T narrow(std::int64_t v)
@@ -98,7 +167,7 @@ std::string runningProgramFolder()
 
 } // namespace
 
-std::int64_t settingsNumber(std::string_view text)
+std::optional<std::int64_t> settingsNumber(std::string_view text)
 {
     while (!text.empty() && (text.front() == ' ' || text.front() == '\t'))
         text.remove_prefix(1);
@@ -121,7 +190,7 @@ std::int64_t settingsNumber(std::string_view text)
         }
     }
     if (!digits)
-        return 0;
+        return std::nullopt;
     const double value = std::strtod(number.c_str(), nullptr);
     const double rounded = std::nearbyint(value); // halves to even
     if (!(rounded > -9.2e18 && rounded < 9.2e18))
@@ -134,17 +203,16 @@ Settings parseSettings(std::string_view ini)
 {
     const ProfileText profile = splitProfileText(ini);
     Settings s;
-    s.charsetCode = narrow<std::int16_t>(valueOf(profile, GeneralSection, "caracteres", 0));
-    // A colour is a 32-bit value; larger numbers keep their low 32 bits.
-    s.favouriteBackground = static_cast<Colour>(
-        static_cast<std::uint32_t>(valueOf(profile, GeneralSection, "Color fondo", 16777215)));
-    s.rulerKind = narrow<std::int32_t>(valueOf(profile, GeneralSection, "Regleta", 1));
-    s.language = narrow<std::int32_t>(valueOf(profile, GeneralSection, "Idioma", 1));
+    s.charsetCode = narrow<std::int16_t>(valueOf(profile, GeneralSection, GeneralKeys[0], 0));
+    s.favouriteBackground =
+        backgroundColour(valueOf(profile, GeneralSection, GeneralKeys[1], 16777215));
+    s.rulerKind = narrow<std::int32_t>(valueOf(profile, GeneralSection, GeneralKeys[2], 1));
+    s.language = narrow<std::int32_t>(valueOf(profile, GeneralSection, GeneralKeys[3], 1));
     for (std::size_t k = 0; k < CopyKeys.size(); ++k)
         s.copySwitches[k] = narrow<std::int32_t>(valueOf(profile, CopySection, CopyKeys[k], 1));
     for (std::size_t k = 1; k <= MaxRecentFiles; ++k)
         if (const auto path = profileValue(profile, RecentSection, std::to_string(k));
-            path && !path->empty())
+            path && !path->empty() && path->size() <= MaxRecentPathBytes)
             s.recentFiles.emplace_back(*path);
     return s;
 }
@@ -164,24 +232,31 @@ std::string settingsText(std::string_view existingText, const Settings& settings
     const auto set = [&](std::string_view section, std::string_view key, std::int64_t value) {
         setProfileValue(profile, section, key, std::to_string(value));
     };
-    set(GeneralSection, "caracteres", settings.charsetCode);
-    set(GeneralSection, "Color fondo", settings.favouriteBackground);
-    set(GeneralSection, "Regleta", settings.rulerKind);
-    set(GeneralSection, "Idioma", settings.language);
+    set(GeneralSection, GeneralKeys[0], settings.charsetCode);
+    set(GeneralSection, GeneralKeys[1], backgroundColour(settings.favouriteBackground));
+    set(GeneralSection, GeneralKeys[2], settings.rulerKind);
+    set(GeneralSection, GeneralKeys[3], settings.language);
     for (std::size_t k = 0; k < CopyKeys.size(); ++k)
         set(CopySection, CopyKeys[k], settings.copySwitches[k]);
     // Every key is written, the unused ones empty, so that a shorter list leaves no old entry;
     // a file that never had the section gets none for an empty list. Line breaks cannot be
     // stored in a value; a path holding one is left out.
-    if (settings.recentFiles.empty() && !profileValue(profile, RecentSection, "1"))
-        return joinProfileText(profile);
-    std::size_t k = 1;
-    for (const std::string& path : settings.recentFiles)
-        if (k <= MaxRecentFiles && path.find_first_of("\r\n") == std::string::npos)
-            setProfileValue(profile, RecentSection, std::to_string(k++), path);
-    for (; k <= MaxRecentFiles; ++k)
-        setProfileValue(profile, RecentSection, std::to_string(k), "");
-    return joinProfileText(profile);
+    if (!settings.recentFiles.empty() || profileValue(profile, RecentSection, "1")) {
+        std::size_t k = 1;
+        for (const std::string& path : settings.recentFiles)
+            if (k <= MaxRecentFiles && path.size() <= MaxRecentPathBytes &&
+                path.find_first_of("\r\n") == std::string::npos)
+                setProfileValue(profile, RecentSection, std::to_string(k++), path);
+        for (; k <= MaxRecentFiles; ++k)
+            setProfileValue(profile, RecentSection, std::to_string(k), "");
+    }
+    std::string text = joinProfileText(profile);
+    // Rewriting "\n" line ends as "\r\n" alone can take a file near the limit past it.
+    if (text.size() > MaxSettingsBytes) {
+        dropLinesOfOthers(profile, text.size() - MaxSettingsBytes);
+        text = joinProfileText(profile);
+    }
+    return text;
 }
 
 bool writeSettings(const std::string& path, const Settings& settings)

@@ -53,12 +53,12 @@ TEST_F(CommandLineTest, new_info_convert_and_export_work_together)
 
     const RunResult bitmap = run("--export-cut '" + path("cut.BMP") + "' '" + table + "'");
     EXPECT_EQ(bitmap.exitCode, 0) << bitmap.err;
-    EXPECT_EQ(bitmap.out, "Exported to cut bitmap ..\n");
+    EXPECT_EQ(bitmap.out, "Exported to cut bitmap ..\nSaved as " + path("cut.BMP") + "\n");
     EXPECT_EQ(QImageReader(QString::fromStdString(path("cut.BMP"))).size(), QSize(1104, 781));
 
     const RunResult png = run("--export-cut '" + path("cut.png") + "' '" + table + "'");
     EXPECT_EQ(png.exitCode, 0) << png.err;
-    EXPECT_EQ(png.out, "Exported to JPEG cut\n");
+    EXPECT_EQ(png.out, "Exported to PNG cut\nSaved as " + path("cut.png") + "\n");
     QImageReader reader(QString::fromStdString(path("cut.png")));
     EXPECT_EQ(reader.format(), "png");
 }

@@ -6,6 +6,7 @@
 #include "document/table_template.h"
 #include "document/undo_store.h"
 #include "i18n/editor_texts.h"
+#include "i18n/export_texts.h"
 #include "i18n/message_catalog.h"
 #include "tests/support/recording_messages.h"
 #include "ui/canvas_widget.h"
@@ -422,7 +423,7 @@ TEST_F(Editor, settings_values_are_read_as_the_start_up_uses_them)
     const SettingsCase cases[] = {
         {"Idioma= 5\r\n", 5, 1, 16777215},
         {"Idioma=5.4\r\n", 5, 1, 16777215},
-        {"Idioma=abc\r\n", 0, 1, 16777215},
+        {"Idioma=abc\r\n", 1, 1, 16777215},
         {"Regleta=2.5\r\n", 1, 2, 16777215},
         {"Regleta=3.5\r\n", 1, 1, 16777215},
         {"Regleta=7\r\n", 1, 1, 16777215},
@@ -626,7 +627,9 @@ TEST_F(Editor, export_choosers_propose_their_own_extensions_and_a_cancel_exports
     ASSERT_TRUE(fs::exists(bitmap));
     EXPECT_EQ(readText(bitmap).substr(0, 2), "BM");
     ASSERT_EQ(messages.shown.size(), 1u);
-    EXPECT_EQ(messages.shown[0].text, std::string(catalogText(CatalogTable::ExportedCutBitmapMsg)));
+    EXPECT_EQ(messages.shown[0].text, std::string(catalogText(CatalogTable::ExportedCutBitmapMsg)) +
+                                          "\r\n" +
+                                          exportText(ExportText::SavedAs, bitmap.string()));
     // The next export proposes the name just chosen.
     run(1023);
     EXPECT_EQ(messages.fileRequests[2].proposedName, "cut.bmp");

@@ -12,6 +12,7 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -211,7 +212,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, SettingsRoundTripTest,
                                                          })},
                                            RoundTripCase{"extremes", with([](Settings& s) {
                                                              s.charsetCode = -32768;
-                                                             s.favouriteBackground = -1;
+                                                             s.favouriteBackground = 0;
                                                              s.rulerKind = 2147483647;
                                                              s.language = -2147483647 - 1;
                                                          })},
@@ -219,6 +220,91 @@ INSTANTIATE_TEST_SUITE_P(Cases, SettingsRoundTripTest,
                                                              s.copySwitches.fill(0);
                                                          })}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SettingsWriteTest, what_is_written_back_is_in_range_and_odd_values_stay_as_they_were)
+{
+    const std::string before = "[General]\r\n"
+                               "caracteres=9999\r\n"
+                               "Color fondo=white\r\n"
+                               "Regleta=\r\n"
+                               "Idioma=99\r\n";
+    const fs::path path = root / "Cuadrivista.ini";
+    writeText(path, before);
+    ASSERT_TRUE(writeSettings(path.string(), readSettings(path.string())));
+    EXPECT_TRUE(readText(path).starts_with("[General]\r\n"
+                                           "caracteres=9999\r\n"
+                                           "Color fondo=16777215\r\n"
+                                           "Regleta=1\r\n"
+                                           "Idioma=99\r\n"))
+        << readText(path);
+
+    Settings outOfRange;
+    outOfRange.favouriteBackground = -1;
+    EXPECT_NE(settingsText("", outOfRange).find("Color fondo=16777215\r\n"), std::string::npos);
+}
+
+std::string repeatedLines(std::string_view line, std::size_t count)
+{
+    std::string text;
+    text.reserve((line.size() + 1) * count);
+    for (std::size_t i = 0; i < count; ++i)
+        text.append(line).append("\n");
+    return text;
+}
+
+struct OversizeCase {
+    const char* name;
+    std::string before;
+    // Lines of others that must survive the save.
+    std::vector<std::string> kept;
+};
+
+void PrintTo(const OversizeCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class SettingsSizeTest : public SettingsWriteTest,
+                         public ::testing::WithParamInterface<OversizeCase> {};
+
+// Rewriting "\n" as "\r\n" once took a file just under the limit past it; the reader then
+// ignored it (the language fell back to Spanish) and the writer never replaced it again.
+TEST_P(SettingsSizeTest, a_save_never_writes_a_file_the_reader_would_refuse)
+{
+    const fs::path path = root / "Cuadrivista.ini";
+    ASSERT_LE(GetParam().before.size(), MaxSettingsBytes);
+    writeText(path, GetParam().before);
+    Settings settings;
+    settings.language = 5;
+    settings.copySwitches[4] = 0;
+    settings.recentFiles = {"/tables/chart.qvtb", "/tables/" + std::string(300, 'n') + ".qvtb"};
+    for (int save = 0; save < 2; ++save) {
+        ASSERT_TRUE(writeSettings(path.string(), settings));
+        const std::string after = readText(path);
+        EXPECT_LE(after.size(), MaxSettingsBytes);
+        EXPECT_EQ(readSettings(path.string()), settings);
+        for (const std::string& line : GetParam().kept)
+            EXPECT_NE(after.find(line + "\r\n"), std::string::npos) << line;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SettingsSizeTest,
+    ::testing::Values(OversizeCase{"short_lines_with_bare_line_ends",
+                                   "[General]\nIdioma=2\n[Notes]\n" +
+                                       repeatedLines("a note of someone",
+                                                     MaxSettingsBytes / 18 - 10) +
+                                       "[Last]\nKeep=1\n",
+                                   {"[General]", "[Notes]", "[Last]", "Keep=1"}},
+                      OversizeCase{"one_long_line_goes_before_the_short_ones",
+                                   "[Mine]\nA=1\nB=" + std::string(MaxSettingsBytes - 200, 'x') +
+                                       "\n[General]\n" + repeatedLines("; c", 40),
+                                   {"[Mine]", "A=1", "[General]", "; c"}},
+                      OversizeCase{"a_long_section_header_of_others",
+                                   "[" + std::string(MaxSettingsBytes - 40, 'h') + "]\n" +
+                                       repeatedLines("k=1", 8),
+                                   {}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SettingsWriteTest, a_missing_folder_is_created_private_to_the_user)
 {

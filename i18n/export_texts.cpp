@@ -1,0 +1,41 @@
+#include "i18n/export_texts.h"
+
+#include <array>
+
+namespace {
+
+// Spanish, Portuguese, French, German, English, Italian: the catalogue's language order.
+using Texts = std::array<std::string_view, 6>;
+
+constexpr std::array<Texts, 2> table{{
+    // CutExportedAs
+    {"Exportado a %1 cortado", "Exportado para %1 recortado",
+     "Export\xC3\xA9 en %1 d\xC3\xA9"
+     "coup\xC3\xA9",
+     "Als %1-Ausschnitt exportiert", "Exported to %1 cut", "Esportato in %1 ritagliato"},
+    // SavedAs
+    {"Guardado como %1", "Gravado como %1", "Enregistr\xC3\xA9 sous %1", "Gespeichert als %1",
+     "Saved as %1", "Salvato come %1"},
+}};
+
+} // namespace
+
+std::string exportText(ExportText text, LanguageId language, std::string_view value)
+{
+    const auto row = static_cast<std::size_t>(text);
+    const auto column = static_cast<std::size_t>(language >= 1 && language <= 6 ? language - 1 : 0);
+    const std::string_view pattern = table[row][column];
+    std::string result;
+    const auto mark = pattern.find("%1");
+    result.append(pattern.substr(0, mark));
+    if (mark != std::string_view::npos) {
+        result.append(value);
+        result.append(pattern.substr(mark + 2));
+    }
+    return result;
+}
+
+std::string exportText(ExportText text, std::string_view value)
+{
+    return exportText(text, currentLanguage(), value);
+}

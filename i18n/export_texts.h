@@ -1,0 +1,18 @@
+#pragma once
+
+#include "i18n/message_catalog.h"
+
+#include <string>
+#include <string_view>
+
+// What a picture export says it wrote, beyond the catalogue's bitmap and JPEG texts, in the
+// six languages of the catalogue.
+enum class ExportText : int {
+    CutExportedAs, // %1: the format written ("PNG", "PDF")
+    SavedAs,       // %1: the file written
+};
+
+// The text in the given language (Spanish for an unknown one) with "%1" replaced by value.
+std::string exportText(ExportText text, LanguageId language, std::string_view value);
+// The same in the current language.
+std::string exportText(ExportText text, std::string_view value);
