@@ -70,8 +70,8 @@ std::vector<bool> linesOfOurs(const ProfileText& profile)
         mark(RecentSection, std::to_string(k));
     for (std::size_t i = 0; i < profile.lines.size(); ++i) {
         const auto name = profileSectionName(profile.lines[i]);
-        if (name && (sameProfileName(*name, GeneralSection) || sameProfileName(*name, CopySection) ||
-                     sameProfileName(*name, RecentSection)))
+        if (name && (sameProfileName(*name, GeneralSection) ||
+                     sameProfileName(*name, CopySection) || sameProfileName(*name, RecentSection)))
             ours[i] = true;
     }
     return ours;
