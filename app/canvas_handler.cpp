@@ -6,6 +6,7 @@
 #include "app/main_window.h"
 #include "app/picture_choosers.h"
 #include "app/view_scroll.h"
+#include "document/box_master.h"
 #include "document/cell_marking.h"
 #include "document/chart_commands.h"
 #include "document/undo_store.h"
@@ -127,18 +128,22 @@ void leftPress(CanvasHandler& h, int x, int y)
     // are: nothing reads them, and a saved table must not carry them.
     if (!at || !insideTable(*s.grid, at->row, at->column))
         return;
+    // A box answers anywhere inside it: the tools act on its master, the one cell of the box
+    // that is drawn and saved with the box's text, picture and icon.
+    const auto [row, column] = boxMaster(*s.grid, at->row, at->column);
+    const CellPlace box{row, column};
     switch (s.leftTool) {
     case 1:
-        selectOrMark(h, *at);
+        selectOrMark(h, box);
         break;
     case 2:
-        editTextAndColours(h, *at);
+        editTextAndColours(h, box);
         break;
     case 3:
-        insertPicture(h, *at);
+        insertPicture(h, box);
         break;
     case 4:
-        insertIcon(h, *at);
+        insertIcon(h, box);
         break;
     default:
         break;

@@ -350,6 +350,24 @@ TEST_F(Canvas, insert_image_stores_the_path_and_the_colour_it_hides)
     EXPECT_EQ(messages.fileRequests[3].proposedName, "");
 }
 
+// A picture placed from any cell of a box lands on its master, where it is drawn; an absorbed
+// cell never holds one.
+TEST_F(Canvas, insert_image_anywhere_in_a_box_places_it_on_the_box)
+{
+    start();
+    run(3304);
+    tableCells({{1, 1}, {1, 2}, {1, 3}});
+    for (const int c : {1, 2, 3})
+        clickCell(1, c);
+    run(1010);
+    ASSERT_EQ(state.grid->at(1, 3).merge, MergedLeft);
+    run(1022);
+    messages.files.assign({"/pictures/team.png"});
+    clickCell(1, 3);
+    EXPECT_EQ(readText(state.grid->at(1, 1).picture), "/pictures/team.png|16777215");
+    EXPECT_EQ(readText(state.grid->at(1, 3).picture), "");
+}
+
 TEST_F(Canvas, insert_image_on_a_free_cell_asks_for_nothing)
 {
     start();
@@ -362,7 +380,9 @@ TEST_F(Canvas, insert_image_on_a_free_cell_asks_for_nothing)
     EXPECT_EQ(state.grid->at(2, 2).backColour, White);
 }
 
-TEST_F(Canvas, insert_icon_acts_on_free_and_absorbed_cells_and_keeps_the_colour)
+// The icon tool acts on free cells too; a click on an absorbed cell of a box puts the icon
+// on the box's master, the cell that is drawn.
+TEST_F(Canvas, insert_icon_acts_on_free_cells_and_on_the_box_of_an_absorbed_cell)
 {
     start();
     run(3304);
@@ -375,7 +395,8 @@ TEST_F(Canvas, insert_icon_acts_on_free_and_absorbed_cells_and_keeps_the_colour)
     messages.files.assign({"/icons/boss.ico", "/icons/free.ico"});
     clickCell(0, 1);
     clickCell(3, 3);
-    EXPECT_EQ(readText(state.grid->at(0, 1).icon), "/icons/boss.ico");
+    EXPECT_EQ(readText(state.grid->at(0, 0).icon), "/icons/boss.ico");
+    EXPECT_EQ(readText(state.grid->at(0, 1).icon), "");
     EXPECT_EQ(readText(state.grid->at(3, 3).icon), "/icons/free.ico");
     EXPECT_EQ(state.grid->at(3, 3).backColour, White);
     ASSERT_EQ(messages.fileRequests.size(), 2u);
@@ -432,7 +453,8 @@ TEST_F(Canvas, mouse_presses_do_nothing_before_a_table_exists_but_scrolling_does
     EXPECT_EQ(state.view.viewOffsetY, -100);
 }
 
-TEST_F(Canvas, edit_text_opens_only_on_unmerged_uncancelled_table_cells_one_at_a_time)
+// A box answers anywhere inside it: a click on an absorbed cell edits the box's master.
+TEST_F(Canvas, edit_text_opens_on_any_cell_of_a_box_but_not_on_cancelled_or_free_cells)
 {
     start();
     run(3304);
@@ -454,8 +476,8 @@ TEST_F(Canvas, edit_text_opens_only_on_unmerged_uncancelled_table_cells_one_at_a
     run(1009);
     for (const auto& [r, c] : std::vector<std::pair<int, int>>{{0, 1}, {1, 0}, {3, 3}, {0, 0}})
         clickCell(r, c);
-    ASSERT_EQ(opened.size(), 1u);
-    EXPECT_EQ(opened[0], std::make_pair(0, 0));
+    const std::vector<std::pair<int, int>> expected = {{0, 0}, {0, 0}};
+    EXPECT_EQ(opened, expected);
     EXPECT_FALSE(state.propertiesOpen);
 
     // Accepted: the cell is repainted and the table counts as changed.

@@ -1,3 +1,4 @@
+#include "document/box_master.h"
 #include "document/cell_spans.h"
 #include "document/table_grid.h"
 
@@ -97,6 +98,27 @@ TEST(SpanRecord, covers_the_whole_grid_without_reading_past_it)
     EXPECT_EQ(spans.downOf(0, 0), 100);
     EXPECT_EQ(spans.acrossOf(GridSize - 1, 0), 0); // (100, 0) is merged up itself
     EXPECT_EQ(spans.acrossOf(0, 0), 0);
+}
+
+// The master a tool acts on, from any cell of a box; table cells all, '7' a damaged flag.
+TEST(BoxMaster, every_cell_of_a_box_leads_to_its_master_and_other_cells_to_themselves)
+{
+    auto grid = gridFrom({"..--..", // a box across (0,1)-(0,3)
+                          ".|--|.", // a block under (0,1): (1,1) up, (1,2)-(1,3) left
+                          "-7...."});
+    for (int r = 0; r < grid->rows; ++r)
+        for (int c = 0; c < grid->columns; ++c)
+            grid->at(r, c).inTable = 1;
+    grid->at(2, 5).inTable = 0;
+    struct Case {
+        int row, column, masterRow, masterColumn;
+    };
+    for (const Case c : {Case{0, 3, 0, 1}, Case{0, 2, 0, 1}, Case{1, 1, 0, 1}, Case{1, 3, 0, 1},
+                         Case{0, 0, 0, 0}, Case{1, 4, 0, 4}, Case{2, 0, 2, 0}, Case{2, 1, 2, 1},
+                         Case{2, 5, 2, 5}, Case{-1, 3, -1, 3}, Case{2, 9, 2, 9}}) {
+        EXPECT_EQ(boxMaster(*grid, c.row, c.column), std::make_pair(c.masterRow, c.masterColumn))
+            << c.row << "," << c.column;
+    }
 }
 
 } // namespace
