@@ -40,7 +40,8 @@ std::pair<int, int> wholeTiles(Coord from, Coord to, int size, int tiles)
 
 void markTile(RasterCover& cover, int column, int row, int order)
 {
-    int& tile = cover.coveredBy[std::size_t(row) * std::size_t(cover.columns) + std::size_t(column)];
+    int& tile =
+        cover.coveredBy[std::size_t(row) * std::size_t(cover.columns) + std::size_t(column)];
     if (tile < 0) {
         tile = order;
         --cover.uncovered;
@@ -104,8 +105,8 @@ std::optional<LineWalk> lineWalk(const Raster& r, int x1, int y1, int x2, int y2
     const Coord majorSize = w.xMajor ? r.image.width() : r.image.height();
     w.first = std::clamp<Coord>(w.majorStep > 0 ? -w.majorStart : w.majorStart - majorSize + 1, 0,
                                 w.steps);
-    w.last =
-        std::clamp<Coord>(w.majorStep > 0 ? majorSize - w.majorStart : w.majorStart + 1, 0, w.steps);
+    w.last = std::clamp<Coord>(w.majorStep > 0 ? majorSize - w.majorStart : w.majorStart + 1, 0,
+                               w.steps);
     return w;
 }
 

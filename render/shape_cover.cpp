@@ -52,6 +52,5 @@ bool hiddenByLaterShapes(const ShapeCover& shapes, const QRect& reach, int order
     if (reach.isEmpty())
         return true;
     return hiddenByLaterDrawing(shapes.cover,
-                                QRectF(reach.x(), reach.y(), reach.width(), reach.height()),
-                                order);
+                                QRectF(reach.x(), reach.y(), reach.width(), reach.height()), order);
 }

@@ -37,9 +37,8 @@ void drawConnectorLines(Raster& target, const CellRecord& cell, const CellPlacem
 {
     for (const auto& [on, line] : {std::pair{cell.vertLineOn == 1, verticalLine(cell, p)},
                                    std::pair{cell.horzLineOn == 1, horizontalLine(cell, p)}}) {
-        if (on &&
-            !hiddenByLaterShapes(shapes, lineReach(target, line.x1, line.y1, line.x2, line.y2),
-                                 order))
+        if (on && !hiddenByLaterShapes(
+                      shapes, lineReach(target, line.x1, line.y1, line.x2, line.y2), order))
             drawLine(target, line.x1, line.y1, line.x2, line.y2, Black);
     }
 }

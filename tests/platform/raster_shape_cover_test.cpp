@@ -108,7 +108,7 @@ TEST(RasterShapeCover, random_shapes_never_claim_a_tile_they_leave_unpainted)
     std::uniform_int_distribution<int> coordinate(-120, 180);
     std::uniform_int_distribution<int> pen(1, 90);
     for (int k = 0; k < 3000; ++k) {
-        const Shape s{k % 2 == 0,          coordinate(random), coordinate(random),
+        const Shape s{k % 2 == 0,         coordinate(random), coordinate(random),
                       coordinate(random), coordinate(random), k % 7 == 0 ? 40000 : pen(random),
                       k % 3 == 0};
         checkShape(s);
