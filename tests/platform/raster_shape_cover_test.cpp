@@ -97,8 +97,9 @@ TEST(RasterShapeCover, claims_only_tiles_that_a_shape_paints_wholly)
         SCOPED_TRACE(c.name);
         const int claimed = checkShape(c.shape);
         EXPECT_GE(claimed, c.claimedAtLeast);
-        if (c.claimedAtLeast == 0)
+        if (c.claimedAtLeast == 0) {
             EXPECT_EQ(claimed, 0);
+        }
     }
 }
 
