@@ -99,7 +99,8 @@ void registerHostileBenchmarks()
 {
     for (const char* name :
          {"small_picture_4x4", "small_picture_101x101", "huge_picture_4x4", "huge_picture_one",
-          "garbage_20x20", "icon_4x4", "thick_lines", "vertical_32767", "font_sizes"})
+          "garbage_20x20", "icon_4x4", "thick_lines", "thick_diagonal_lines", "vertical_32767",
+          "font_sizes", "font_sizes_wide"})
         benchmark::RegisterBenchmark((std::string("hostile/") + name).c_str(), repaintHostile,
                                      std::string(name))
             ->Unit(benchmark::kMillisecond);

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <fstream>
 #include <random>
+#include <utility>
 
 namespace {
 
@@ -149,6 +150,29 @@ TableGrid thickLinesTable()
     return grid;
 }
 
+// Free cells whose two connector lines run aslant across the canvas with the thickest pen: no
+// line is straight, so none is known at a glance to cover the canvas, and without the free
+// cells' boxes (as the cut export paints) nothing else does.
+TableGrid thickDiagonalLinesTable()
+{
+    TableGrid grid = largestTable();
+    setThickness(grid, 32767);
+    for (int i = 0; i < grid.rows; ++i)
+        for (int j = 0; j < grid.columns; ++j) {
+            CellRecord& c = grid.at(i, j);
+            c.vertLineOn = c.horzLineOn = 1;
+            c.vertLineX1 = c.left + 5;
+            c.vertLineY1 = c.top;
+            c.vertLineX2 = c.left + 5 + 40;
+            c.vertLineY2 = c.top + 600;
+            c.horzLineX1 = c.left;
+            c.horzLineY1 = c.top + 5;
+            c.horzLineX2 = c.left + 600;
+            c.horzLineY2 = c.top + 5 + 40;
+        }
+    return grid;
+}
+
 std::u16string lettersOf(int count)
 {
     std::u16string text;
@@ -218,6 +242,16 @@ std::vector<HostileTable> hostileTables(const HostilePictures& p)
     tables.push_back({"thick_lines", thickLinesTable()});
     tables.push_back(
         {"vertical_32767", textTable(AlignVerticalCentred, lettersOf(273), 32767, 32767)});
+    tables.push_back({"thick_diagonal_lines", thickDiagonalLinesTable()});
     tables.push_back({"font_sizes", textTable(AlignLeft, u"Wg\u4E2D\u05D0", 1, 3072)});
+    // The same with every cell wide and tall enough for its text at any of those sizes.
+    TableGrid wide = textTable(AlignLeft, u"Wg\u4E2D\u05D0", 1, 3072);
+    for (int i = 0; i < wide.rows; ++i)
+        for (int j = 0; j < wide.columns; ++j) {
+            CellRecord& c = wide.at(i, j);
+            c.right = c.left + 20000;
+            c.bottom = c.top + 5000;
+        }
+    tables.push_back({"font_sizes_wide", std::move(wide)});
     return tables;
 }

@@ -148,6 +148,14 @@ RasterCover startRasterCover(const Raster& r);
 // what is certainly painted wholly is added; tiles merely touched are left uncovered.
 void addTextLineCover(RasterCover& cover, const Raster& r, const RasterFont& font,
                       std::u16string_view text, int x, int y, int order);
+// Adds what that box (square corners, solid fill or none) or that line, with the raster's pen,
+// paints wholly, at that place in the drawing order; shapes are added from the last drawn to
+// the first. Their reach is the part of the raster they can paint at all (empty for none).
+void addBoxCover(RasterCover& cover, const Raster& r, int x1, int y1, int x2, int y2,
+                 bool solidFill, int order);
+void addLineCover(RasterCover& cover, const Raster& r, int x1, int y1, int x2, int y2, int order);
+QRect boxReach(const Raster& r, int x1, int y1, int x2, int y2);
+QRect lineReach(const Raster& r, int x1, int y1, int x2, int y2);
 // The coarse picture that the cover and the tiles' colours judge turned and huge letters by:
 // one pixel a tile, with a tile of border all round; 255 where a tile lies wholly inside a
 // glyph of the line printed unjustified at (x, y), 128 where an outline passes through it, 0

@@ -6,11 +6,13 @@
 #include "platform/raster.h"
 #include "platform/raster_font.h"
 #include "render/cell_font.h"
+#include "render/cell_geometry.h"
 #include "render/cell_text.h"
 #include "render/cell_text_cache.h"
 #include "render/number_format.h"
 #include "render/numeric_text.h"
 #include "render/picture_cover.h"
+#include "render/shape_cover.h"
 
 #include <QPainter>
 
@@ -19,6 +21,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 PainterState::PainterState() : textCache(std::make_unique<CellTextCache>()) {}
@@ -28,46 +31,24 @@ PainterState& PainterState::operator=(PainterState&&) noexcept = default;
 
 namespace {
 
-struct CellPlacement {
-    int dx;
-    int dy;
-    int extraX; // span across x separation
-    int extraY;
-};
-
-// Geometry comes from work files, so any int32 may arrive: sums are taken in 64 bits and
-// held far outside the canvas, where the raster clips them, instead of overflowing.
-int coordinate(std::int64_t a, std::int64_t b = 0, std::int64_t c = 0)
+// Each line is left out where later boxes and lines paint over all it could reach.
+void drawConnectorLines(Raster& target, const CellRecord& cell, const CellPlacement& p,
+                        const ShapeCover& shapes, int order)
 {
-    constexpr std::int64_t limit = 1 << 24;
-    return static_cast<int>(std::clamp(a + b + c, -limit, limit));
+    for (const auto& [on, line] : {std::pair{cell.vertLineOn == 1, verticalLine(cell, p)},
+                                   std::pair{cell.horzLineOn == 1, horizontalLine(cell, p)}}) {
+        if (on && !hiddenByLaterShapes(
+                      shapes, lineReach(target, line.x1, line.y1, line.x2, line.y2), order))
+            drawLine(target, line.x1, line.y1, line.x2, line.y2, Black);
+    }
 }
 
-struct CellBox {
-    int x1, y1, x2, y2; // the drawn box
-    int width, height;  // W and H
-};
-
-CellBox cellBox(const CellRecord& cell, const CellPlacement& p)
+// The same for a cell's box.
+void drawShownBox(Raster& target, const CellBox& box, Colour outline, Colour fill,
+                  const ShapeCover& shapes, int order)
 {
-    return {coordinate(cell.left, p.dx),
-            coordinate(cell.top, p.dy),
-            coordinate(cell.right, p.dx, p.extraX),
-            coordinate(cell.bottom, p.dy, p.extraY),
-            coordinate(cell.right, p.extraX, -std::int64_t{cell.left}),
-            coordinate(cell.bottom, p.extraY, -std::int64_t{cell.top})};
-}
-
-void drawConnectorLines(Raster& target, const CellRecord& cell, const CellPlacement& p)
-{
-    if (cell.vertLineOn == 1)
-        drawLine(target, coordinate(cell.vertLineX1, p.dx), coordinate(cell.vertLineY1, p.dy),
-                 coordinate(cell.vertLineX2, p.dx, p.extraX),
-                 coordinate(cell.vertLineY2, p.dy, p.extraY), Black);
-    if (cell.horzLineOn == 1)
-        drawLine(target, coordinate(cell.horzLineX1, p.dx), coordinate(cell.horzLineY1, p.dy),
-                 coordinate(cell.horzLineX2, p.dx, p.extraX),
-                 coordinate(cell.horzLineY2, p.dy, p.extraY), Black);
+    if (!hiddenByLaterShapes(shapes, boxReach(target, box.x1, box.y1, box.x2, box.y2), order))
+        drawBox(target, box.x1, box.y1, box.x2, box.y2, outline, BoxFill::Solid, fill);
 }
 
 // The picture slot's inset by line thickness; other thicknesses show no picture.
@@ -197,7 +178,8 @@ void addTextCover(RasterCover& cover, const Raster& target, const CellRecord& ce
 
 void drawTableCellContent(Raster& target, const TableGrid& grid, const CellRecord& cell,
                           const CellBox& box, Colour lineColour, const PictureCover& cover,
-                          int order, PainterState& state, MessageService& messages)
+                          const ShapeCover& shapes, int order, PainterState& state,
+                          MessageService& messages)
 {
     const int thickness = grid.lineThickness;
     const auto [x1, y1, x2, y2, width, height] = box;
@@ -206,8 +188,8 @@ void drawTableCellContent(Raster& target, const TableGrid& grid, const CellRecor
     // Where turned letters keep the tiles' colours, a box that the letters of this cell or
     // later ones paint over wholly is left out (it would only make the tiles it touches
     // unknown); one that shows makes them unknown.
-    bool boxShown = true;
-    if (target.tileColours) {
+    bool boxShown = !hiddenByLaterShapes(shapes, boxReach(target, x1, y1, x2, y2), order);
+    if (boxShown && target.tileColours) {
         const int reach = std::max(1, target.penWidth) + 1;
         const QRect area = QRect(QPoint(std::min(x1, x2), std::min(y1, y2)),
                                  QPoint(std::max(x1, x2), std::max(y1, y2)))
@@ -284,32 +266,16 @@ PictureCover coverOfPictures(const Raster& target, const TableGrid& grid, const 
     return cover;
 }
 
-bool linesCoverRaster(const Raster& target, const CellRecord& cell, const CellPlacement& p)
-{
-    return (cell.vertLineOn == 1 &&
-            lineCoversRaster(target, coordinate(cell.vertLineX1, p.dx),
-                             coordinate(cell.vertLineY1, p.dy),
-                             coordinate(cell.vertLineX2, p.dx, p.extraX),
-                             coordinate(cell.vertLineY2, p.dy, p.extraY))) ||
-           (cell.horzLineOn == 1 && lineCoversRaster(target, coordinate(cell.horzLineX1, p.dx),
-                                                     coordinate(cell.horzLineY1, p.dy),
-                                                     coordinate(cell.horzLineX2, p.dx, p.extraX),
-                                                     coordinate(cell.horzLineY2, p.dy, p.extraY)));
-}
-
 // The last cell (in painting order) from which on opaque drawing covers the whole target: the
-// outline or a line of one cell with the pen the paint uses, or the huge letters of that cell
-// and the cells after it together; cells painted before it cannot show. A pen of thousands of
-// pixels makes every outline and line cover the canvas, letters of thousands of pixels fill
-// most of it, and painting each cell in turn would cost a whole canvas per cell for nothing.
-// 0 when nothing covers the target. The cover holds what the letters of the cells from there on
-// paint wholly.
+// boxes and lines from shownFrom on (found by the shape cover), or the huge letters of that
+// cell and the cells after it together; cells painted before it cannot show. Letters of
+// thousands of pixels fill most of the canvas, and painting each cell in turn would cost a
+// whole canvas per cell for nothing. The cover holds what the letters of the cells from there
+// on paint wholly.
 int firstShownCell(const Raster& target, const TableGrid& grid, const CellSpans& spans, int rows,
-                   int columns, int offsetX, int offsetY, PainterState& state, RasterCover& cover)
+                   int columns, int offsetX, int offsetY, int shownFrom, PainterState& state,
+                   RasterCover& cover)
 {
-    const bool exportMode = state.exportMode;
-    // Only a pen wider than the target can cover it.
-    const bool widePen = grid.lineThickness >= std::min(rasterWidth(target), rasterHeight(target));
     const int s = grid.separation;
     cover = startRasterCover(target);
     // Making a font is costly (a table of thousands of sizes spends its paint on it), and the
@@ -319,18 +285,14 @@ int firstShownCell(const Raster& target, const TableGrid& grid, const CellSpans&
     const RasterFont* lastFont = nullptr;
     for (int r = rows - 1; r >= 0; --r) {
         for (int c = columns - 1; c >= 0; --c) {
+            if (r * columns + c < shownFrom)
+                return shownFrom;
             const CellRecord& cell = grid.at(r, c);
             if (cell.cancelled != 0 || cell.merge != 0)
                 continue;
             const CellPlacement p{c * s + offsetX, r * s + offsetY, spans.acrossOf(r, c) * s,
                                   spans.downOf(r, c) * s};
             const CellBox b = cellBox(cell, p);
-            const bool free = cell.selected == 0 && cell.inTable != 1;
-            const bool boxDrawn = !(free && exportMode);
-            if (widePen &&
-                ((boxDrawn && boxOutlineCoversRaster(target, b.x1, b.y1, b.x2, b.y2)) ||
-                 ((cell.selected != 0 || cell.inTable != 1) && linesCoverRaster(target, cell, p))))
-                return r * columns + c;
             if (coverFonts <= MaxCoverFonts && drawsTableContent(cell) &&
                 mayCoverTiles(target, cell)) {
                 const auto font = cellFont(cell, state);
@@ -346,7 +308,7 @@ int firstShownCell(const Raster& target, const TableGrid& grid, const CellSpans&
             }
         }
     }
-    return 0;
+    return shownFrom;
 }
 
 // Whether every cell from the first shown one on draws nothing but its box and turned letters
@@ -389,8 +351,10 @@ void paintTable(Raster& target, const TableGrid& grid, int columns, int rows, in
     setPen(target, thickness, PenStyle::Solid);
     startPicturePaint(state.pictures);
     RasterCover textCover;
-    const int firstShown =
-        firstShownCell(target, grid, spans, rows, columns, offsetX, offsetY, state, textCover);
+    const ShapeCover shapes =
+        coverOfShapes(target, grid, spans, rows, columns, offsetX, offsetY, state.exportMode);
+    const int firstShown = firstShownCell(target, grid, spans, rows, columns, offsetX, offsetY,
+                                          shapes.firstShown, state, textCover);
     // Turned letters of a cell leave out glyphs that only land where later cells' letters
     // paint over.
     const bool laterTextCovers = textCover.uncovered < textCover.columns * textCover.rows;
@@ -414,18 +378,19 @@ void paintTable(Raster& target, const TableGrid& grid, int columns, int rows, in
 
             if (cell.cancelled != 0 || cell.merge != 0 || r * columns + c < firstShown)
                 continue;
+            const int order = r * columns + c;
             if (cell.selected != 0) {
-                drawBox(target, x1, y1, x2, y2, lineColour, BoxFill::Solid, Yellow);
-                drawConnectorLines(target, cell, p);
+                drawShownBox(target, box, lineColour, Yellow, shapes, order);
+                drawConnectorLines(target, cell, p, shapes, order);
             } else if (cell.inTable != 1) {
                 if (!state.exportMode)
-                    drawBox(target, x1, y1, x2, y2, lineColour, BoxFill::Solid, White);
-                drawConnectorLines(target, cell, p);
+                    drawShownBox(target, box, lineColour, White, shapes, order);
+                drawConnectorLines(target, cell, p, shapes, order);
             } else if (cell.marked != 0) {
-                drawBox(target, x1, y1, x2, y2, lineColour, BoxFill::Solid, DarkBlue);
+                drawShownBox(target, box, lineColour, DarkBlue, shapes, order);
             } else {
-                target.paintOrder = r * columns + c;
-                drawTableCellContent(target, grid, cell, box, lineColour, cover, r * columns + c,
+                target.paintOrder = order;
+                drawTableCellContent(target, grid, cell, box, lineColour, cover, shapes, order,
                                      state, messages);
             }
         }
