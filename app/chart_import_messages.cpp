@@ -1,5 +1,12 @@
 #include "app/chart_import_messages.h"
 
+#include "app/work_file_commands.h"
+#include "i18n/file_target_texts.h"
+#include "platform/file_read.h"
+
+#include <cerrno>
+#include <cstring>
+
 #include "document/chart_quoted_text.h"
 #include "i18n/import_texts.h"
 #include "i18n/message_catalog.h"
@@ -92,4 +99,13 @@ std::string chartWarningMessage(const ChartWarning& warning)
     return importMessage(
         warning.titleCut ? ImportText::TitleCut : ImportText::NameCut,
         {{"line", std::to_string(warning.line)}, {"name", quotedChartText(warning.name)}});
+}
+
+std::string unreadableListMessage(const std::string& path, const FileReadResult& file)
+{
+    const int error = file.systemError != 0 ? file.systemError : EIO;
+    const std::string reason = file.error == FileReadError::NotRegularFile
+                                   ? fileTargetText(FileTargetText::NotRegularFile, path)
+                                   : fileErrorText(error, std::strerror(error));
+    return importMessage(ImportText::Unreadable, {{"file", path}}) + "\r\n" + reason;
 }

@@ -13,3 +13,8 @@ std::string chartRefusalMessage(const ChartRefusal& refusal);
 
 // The message for a name or title cut to the widest box.
 std::string chartWarningMessage(const ChartWarning& warning);
+
+struct FileReadResult;
+// A list that could not be read: the file named, then why (the system's reason, or that it
+// is not a regular file).
+std::string unreadableListMessage(const std::string& path, const FileReadResult& file);

@@ -106,13 +106,7 @@ int runImportChartCommand(const std::vector<std::string>& arguments, std::FILE* 
         return 1;
     }
     if (file.error != FileReadError::None) {
-        const std::string reason =
-            file.error == FileReadError::NotRegularFile
-                ? fileTargetText(FileTargetText::NotRegularFile, listPath)
-                : fileErrorText(file.systemError != 0 ? file.systemError : EIO,
-                                std::strerror(file.systemError != 0 ? file.systemError : EIO));
-        printLine(err,
-                  importMessage(ImportText::Unreadable, {{"file", listPath}}) + "\r\n" + reason);
+        printLine(err, unreadableListMessage(listPath, file));
         return 1;
     }
     const std::string_view bytes(reinterpret_cast<const char*>(file.bytes.data()),

@@ -77,8 +77,8 @@ void importChartFromList(MainWindow& w)
         return;
     }
     if (file.error != FileReadError::None) {
-        w.messages.showMessage(importMessage(ImportText::Unreadable, {{"file", path}}),
-                               programmerTitle(), MessageButtons::Ok);
+        w.messages.showMessage(unreadableListMessage(path, file), programmerTitle(),
+                               MessageButtons::Ok);
         return;
     }
     const std::string_view bytes(reinterpret_cast<const char*>(file.bytes.data()),

@@ -18,7 +18,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -270,7 +272,9 @@ TEST_F(ImportChartMenu, a_refused_list_is_named_and_leaves_the_open_table_as_it_
          "Line 3: indented more than one level deeper than the line before."},
         {"huge.csv", "id,name\n" + std::string(1024 * 1024, ' '),
          "The list is larger than 1 MiB and was not read."},
-        {"gone.csv", "", "The list " + (dir / "gone.csv").string() + " cannot be read."},
+        {"gone.csv", "",
+         "The list " + (dir / "gone.csv").string() + " cannot be read.\r\n" +
+             fileErrorText(ENOENT, std::strerror(ENOENT))},
     };
     for (const Case& c : cases) {
         for (const bool modified : {false, true}) {
