@@ -7,17 +7,20 @@
 #include "app/qt_translations.h"
 #include "app/recovery_keeper.h"
 #include "app/termination_signals.h"
+#include "i18n/locale_language.h"
 #include "i18n/message_catalog.h"
 #include "platform/picture_codec.h"
 #include "ui/canvas_widget.h"
 #include "ui/qt_message_service.h"
 
 #include <QApplication>
+#include <QLocale>
 #include <QScreen>
 #include <QTimer>
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 
 namespace {
 
@@ -36,6 +39,16 @@ bool quitAfterFirstFrame()
 
 } // namespace
 
+Settings startingSettings(const std::string& path, std::string_view localeName)
+{
+    Settings settings = readSettings(path);
+    std::error_code error;
+    if (!std::filesystem::exists(path, error) && !error)
+        if (const std::optional<LanguageId> language = languageOfLocale(localeName))
+            settings.language = *language;
+    return settings;
+}
+
 int runEditor(int argc, char** argv, const std::vector<std::string>& arguments)
 {
     const char* platform = std::getenv("QT_QPA_PLATFORM");
@@ -46,7 +59,7 @@ int runEditor(int argc, char** argv, const std::vector<std::string>& arguments)
     }
     QApplication app(argc, argv);
     EditorState state;
-    state.settings = readSettings(settingsPath());
+    state.settings = startingSettings(settingsPath(), QLocale::system().name().toStdString());
     setCurrentLanguage(state.settings.language);
     loadQtTranslations(state.settings.language);
     QtMessageService messages;

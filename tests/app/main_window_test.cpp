@@ -1,4 +1,5 @@
 #include "app/command_table.h"
+#include "app/editor_start.h"
 #include "app/editor_state.h"
 #include "app/main_window.h"
 #include "app/menu_bar.h"
@@ -526,6 +527,19 @@ TEST_F(Editor, settings_that_cannot_be_written_are_told_once_on_the_way_out)
     EXPECT_EQ(messages.shown[1].buttons, MessageButtons::Ok);
     run(1002); // a second way out after the end says nothing more
     EXPECT_EQ(messages.shown.size(), 2u);
+}
+
+// A first start speaks the system's language when it is one of the six; once a settings
+// file exists, the file decides, even when it names no language (Spanish, as always).
+TEST_F(Editor, a_first_start_takes_the_language_of_the_system_locale)
+{
+    EXPECT_EQ(startingSettings(ini.string(), "de_DE.UTF-8").language, German);
+    EXPECT_EQ(startingSettings(ini.string(), "ja_JP.UTF-8").language, Spanish);
+    EXPECT_EQ(startingSettings(ini.string(), "C").language, Spanish);
+    writeText(ini, "[General]\r\nIdioma=3\r\n");
+    EXPECT_EQ(startingSettings(ini.string(), "de_DE.UTF-8").language, French);
+    writeText(ini, "[General]\r\ncaracteres=0\r\n");
+    EXPECT_EQ(startingSettings(ini.string(), "de_DE.UTF-8").language, Spanish);
 }
 
 TEST_F(Editor, escape_answered_no_stays)
