@@ -123,3 +123,20 @@ std::string chartListFor(const TableGrid& grid, const ChartReading& chart,
     }
     return asPlaced;
 }
+
+ChartListExport exportChartList(const TableGrid& grid, const ChartTextMetrics& metrics)
+{
+    const ChartReading chart = readChart(grid, metrics);
+    ChartListExport result;
+    result.csv = chartListFor(grid, chart, metrics);
+    result.people = 0;
+    for (const ChartBox& box : chart.boxes)
+        result.people += box.text.name.empty() ? 0 : 1;
+    for (const ChartAmbiguity& a : chart.ambiguities) {
+        auto& cells = result.ambiguousCells.emplace_back();
+        for (int b : a.boxes)
+            cells.push_back({chart.boxes[static_cast<std::size_t>(b)].row,
+                             chart.boxes[static_cast<std::size_t>(b)].column});
+    }
+    return result;
+}

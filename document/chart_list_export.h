@@ -22,3 +22,12 @@ std::string chartListCsv(const TableGrid& grid, const ChartReading& chart,
 // import may find room for them side by side. Each order is tried by importing it.
 std::string chartListFor(const TableGrid& grid, const ChartReading& chart,
                          const ChartTextMetrics& metrics);
+
+// What exporting a chart gives: the list, the number of people in it, and the cells (row,
+// column) of each group of boxes joined ambiguously.
+struct ChartListExport {
+    std::string csv;
+    int people = 0;
+    std::vector<std::vector<std::pair<int, int>>> ambiguousCells;
+};
+ChartListExport exportChartList(const TableGrid& grid, const ChartTextMetrics& metrics);

@@ -1,5 +1,6 @@
 #include "app/command_table.h"
 #include "app/editor_state.h"
+#include "app/export_list_command.h"
 #include "app/import_chart_menu_command.h"
 #include "app/main_window.h"
 #include "app/menu_bar.h"
@@ -132,19 +133,26 @@ QMenu* chartMenu(const MainWindow& window)
     return window.menuBar()->actions().at(4)->menu();
 }
 
-TEST_F(ImportChartMenu, item_ends_the_chart_menu_in_every_language_and_is_never_greyed)
+TEST_F(ImportChartMenu, the_list_items_close_the_chart_menu_in_every_language)
 {
     struct Case {
         int languageItem;
-        const char* text;
+        const char* import;
+        const char* update;
+        const char* exportList;
     };
     const Case cases[] = {
-        {2006, "Importar organigrama de una lista…"},
-        {2007, "Importar organograma de uma lista…"},
-        {2008, "Importer un organigramme d'une liste…"},
-        {2009, "Organigramm aus Liste importieren…"},
-        {2010, "Import chart from a list…"},
-        {2011, "Importa organigramma da un elenco…"},
+        {2006, "Importar organigrama de una lista…", "Actualizar organigrama desde una lista…",
+         "Exportar organigrama como lista…"},
+        {2007, "Importar organograma de uma lista…", "Atualizar organograma a partir de uma lista…",
+         "Exportar organograma como lista…"},
+        {2008, "Importer un organigramme d'une liste…",
+         "Mettre à jour l'organigramme depuis une liste…", "Exporter l'organigramme en liste…"},
+        {2009, "Organigramm aus Liste importieren…", "Organigramm aus Liste aktualisieren…",
+         "Organigramm als Liste exportieren…"},
+        {2010, "Import chart from a list…", "Update chart from a list…", "Export chart as list…"},
+        {2011, "Importa organigramma da un elenco…", "Aggiorna organigramma da un elenco…",
+         "Esporta organigramma come elenco…"},
     };
     start();
     for (const bool withTable : {false, true}) {
@@ -153,17 +161,48 @@ TEST_F(ImportChartMenu, item_ends_the_chart_menu_in_every_language_and_is_never_
         for (const Case& c : cases) {
             run(c.languageItem);
             const QList<QAction*> items = chartMenu(*window)->actions();
-            ASSERT_EQ(items.size(), 5);
+            ASSERT_EQ(items.size(), 7);
             EXPECT_TRUE(items[3]->isSeparator());
             EXPECT_EQ(items[4], window->menuItems.at(ImportChartItem));
-            EXPECT_EQ(items[4]->text().toStdString(), c.text);
-            EXPECT_EQ(stateOf(ImportChartItem), ItemEnabled) << c.text;
-            // The item's id is no other item's: the chart commands keep their own.
+            EXPECT_EQ(items[4]->text().toStdString(), c.import);
+            EXPECT_EQ(items[5], window->menuItems.at(UpdateChartItem));
+            EXPECT_EQ(items[5]->text().toStdString(), c.update);
+            EXPECT_EQ(items[6], window->menuItems.at(ExportChartListItem));
+            EXPECT_EQ(items[6]->text().toStdString(), c.exportList);
+            // Import is never greyed; the update and the export need a table.
+            EXPECT_EQ(stateOf(ImportChartItem), ItemEnabled) << c.import;
+            EXPECT_EQ(stateOf(UpdateChartItem), withTable ? ItemEnabled : ItemGreyed);
+            EXPECT_EQ(stateOf(ExportChartListItem), withTable ? ItemEnabled : ItemGreyed);
+            // The items' ids are no other item's: the chart commands keep their own.
             EXPECT_EQ(items[0], window->menuItems.at(3300));
             EXPECT_EQ(items[2], window->menuItems.at(3301));
             EXPECT_EQ(stateOf(3300), withTable ? ItemEnabled : ItemGreyed);
         }
     }
+}
+
+TEST_F(ImportChartMenu, export_writes_the_chart_as_a_list_that_imports_as_the_same_chart)
+{
+    start();
+    importList(write("team.csv", "id,name,manager,title\n1,Ana Ruiz,,Director\n2,Luis Gil,1,\n"
+                                 "3,Eva Sanz,1,Finance\n"));
+    const std::string chart = gridBytes("chart.qvtb");
+    state.lastFolder = dir.string() + "/";
+    messages.fileRequests.clear();
+    const std::string list = (dir / "again.csv").string();
+    messages.files.push_back(list);
+    run(ExportChartListItem);
+    ASSERT_EQ(messages.fileRequests.size(), 1u);
+    EXPECT_TRUE(messages.fileRequests[0].save);
+    EXPECT_EQ(messages.fileRequests[0].title, "Export chart as list");
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].text, "3 people written to " + list + ".");
+    EXPECT_EQ(readBytes(list), "id,name,manager,title,colour\n1,Ana Ruiz,,Director,\n"
+                               "2,Luis Gil,1,,\n3,Eva Sanz,1,Finance,\n");
+    // The export changes nothing; importing it gives the chart back.
+    EXPECT_EQ(gridBytes("after.qvtb"), chart);
+    importList(list);
+    EXPECT_EQ(gridBytes("again.qvtb"), chart);
 }
 
 TEST_F(ImportChartMenu, a_list_becomes_a_new_unsaved_table_shown_as_new_shows_one)
