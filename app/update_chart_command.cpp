@@ -83,6 +83,8 @@ int commandUpdateChart(const CommandContext& c)
     if (!saveWorkFile(chartPath, *updated, errors))
         return 1;
     printLine(c.out, chartListMessage(ChartListText::UpdatedChart,
-                                      {{"file", listPath}, {"people", std::to_string(result.people)}}));
+                                      {{"file", listPath},
+                                       {"people", std::to_string(result.people)},
+                                       {"template", chartTemplateName(result.tableTemplate)}}));
     return 0;
 }

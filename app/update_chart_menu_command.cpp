@@ -3,6 +3,7 @@
 #include "app/chart_import_messages.h"
 #include "app/chart_text_metrics.h"
 #include "app/chart_update_messages.h"
+#include "app/command_table.h"
 #include "app/editor_state.h"
 #include "app/import_chart_command.h"
 #include "app/main_window.h"
@@ -41,7 +42,12 @@ std::string doneText(const ChartUpdateResult& result, const std::string& path)
 {
     std::string text = chartListMessage(
         ChartListText::UpdatedChart,
-        {{"file", path}, {"people", std::to_string(result.people)}});
+        {{"file", path},
+         {"people", std::to_string(result.people)},
+         {"template", chartTemplateName(result.tableTemplate)}});
+    if (result.templateChanged)
+        text += "\r\n" + chartListMessage(ChartListText::NoUndoAcrossTemplate,
+                                          {{"template", chartTemplateName(result.tableTemplate)}});
     text += "\r\n" + chartChangeReportText(result.report);
     const std::size_t shown = std::min(result.warnings.size(), WarningsShown);
     for (std::size_t i = 0; i < shown; ++i)
@@ -85,17 +91,26 @@ void updateChartFromList(MainWindow& w)
         return;
     }
 
-    // One step back with Undo, as every table command is.
-    takeSnapshot(s.undo, *s.grid);
-    TableGrid& grid = *s.grid;
-    grid.lineThickness = updated->lineThickness;
-    grid.lineColour = updated->lineColour;
-    grid.paperColour = updated->paperColour;
-    for (int r = 0; r < grid.rows; ++r)
-        for (int c = 0; c < grid.columns; ++c)
-            grid.at(r, c) = updated->at(r, c);
-    resetMarks(s.editing, grid);
+    if (result.templateChanged) {
+        // Undo keeps tables of one size; like New and the import, a table of another template
+        // starts a fresh history.
+        *s.grid = std::move(*updated);
+        resetUndoStore(s.undo);
+        resetMarks(s.editing, *s.grid);
+        showNewDocument(w);
+    } else {
+        // One step back with Undo, as every table command is.
+        takeSnapshot(s.undo, *s.grid);
+        TableGrid& grid = *s.grid;
+        grid.lineThickness = updated->lineThickness;
+        grid.lineColour = updated->lineColour;
+        grid.paperColour = updated->paperColour;
+        for (int r = 0; r < grid.rows; ++r)
+            for (int c = 0; c < grid.columns; ++c)
+                grid.at(r, c) = updated->at(r, c);
+        resetMarks(s.editing, grid);
+        repaintTable(s.view, grid, s.painter, w.messages);
+    }
     s.modified = true;
-    repaintTable(s.view, grid, s.painter, w.messages);
     w.messages.showMessage(doneText(result, path), caption, MessageButtons::Ok);
 }

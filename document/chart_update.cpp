@@ -114,9 +114,17 @@ ChartUpdateResult updateChart(const TableGrid& current, std::string_view bytes,
         return result;
     }
     const ChartTree& tree = linked.tree;
+    // The chart stays on its page while it fits there, so that what was added by hand keeps
+    // its place; a chart grown too large for it takes the cells the import would give it.
+    const std::vector<MeasuredPerson> measured = measurePeople(tree, metrics);
     ChartTemplateRequest request;
     request.forced = *t;
-    ChartFitResult chosen = chooseChartTemplate(tree, measurePeople(tree, metrics), request, metrics);
+    ChartFitResult chosen = chooseChartTemplate(tree, measured, request, metrics);
+    if (!chosen.fit) {
+        request.forced.reset();
+        request.vertical = t->vertical;
+        chosen = chooseChartTemplate(tree, measured, request, metrics);
+    }
     if (!chosen.fit) {
         result.refusal = std::move(chosen.refusal);
         return result;
@@ -126,7 +134,8 @@ ChartUpdateResult updateChart(const TableGrid& current, std::string_view bytes,
     buildChartGrid(updated, scratch, tree, fit);
     const std::vector<ChartBoxPlacement> placed = placedChartBoxes(fit);
     result.warnings = fit.boxes.warnings;
-    result.tableTemplate = *t;
+    result.tableTemplate = fit.tableTemplate;
+    result.templateChanged = fit.tableTemplate.commandId != t->commandId;
     result.people = static_cast<int>(tree.people.size());
 
     // Who is who: the old chart as its boxes and lines read, the new one as laid out.
@@ -189,7 +198,7 @@ ChartUpdateResult updateChart(const TableGrid& current, std::string_view bytes,
             markLine(used, updated, line);
         std::vector<bool> keep(hand.items.size(), true);
         for (std::size_t h = 0; h < hand.items.size(); ++h) {
-            if (!overlaps(hand.cells[h], used))
+            if (!result.templateChanged && !overlaps(hand.cells[h], used))
                 continue;
             keep[h] = false;
             (force ? result.report.removed : result.inTheWay).push_back(hand.items[h]);

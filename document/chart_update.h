@@ -52,13 +52,15 @@ struct ChartUpdateResult {
     std::vector<ChartWarning> warnings;
     ChartChangeReport report;
     TableTemplate tableTemplate{};
+    bool templateChanged = false; // the chart no longer fitted its table's template
     int people = 0;
 
     bool applied() const { return !refusal && !noTemplate && inTheWay.empty(); }
 };
 
-// Lays the chart of current out again from a new list, on current's template, into updated
-// (a whole table; current is not touched). A person whose box is found on the current chart
+// Lays the chart of current out again from a new list into updated (a whole table; current
+// is not touched): on current's template while the chart fits it, otherwise on the one the
+// import would choose, when every item added by hand is in the way. A person whose box is found on the current chart
 // keeps its look (font, size, styles, colours, alignment, number format, picture, icon) and
 // the text the user typed after the title; newcomers get the look the import gives their
 // level. Items added by hand stay where they are when their cells are free; force drops

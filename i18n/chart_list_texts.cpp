@@ -40,12 +40,12 @@ constexpr CatalogRow Texts[] = {
      "ligne {row}, colonne {column}", "Zeile {row}, Spalte {column}",
      "row {row}, column {column}", "riga {row}, colonna {column}"},
     // UpdatedChart
-    {"Organigrama actualizado desde {file}: {people} personas.",
-     "Organograma atualizado a partir de {file}: {people} pessoas.",
-     "Organigramme mis à jour depuis {file} : {people} personnes.",
-     "Organigramm aus {file} aktualisiert: {people} Personen.",
-     "Chart updated from {file}: {people} people.",
-     "Organigramma aggiornato da {file}: {people} persone."},
+    {"Organigrama actualizado desde {file}: {people} personas ({template}).",
+     "Organograma atualizado a partir de {file}: {people} pessoas ({template}).",
+     "Organigramme mis à jour depuis {file} : {people} personnes ({template}).",
+     "Organigramm aus {file} aktualisiert: {people} Personen ({template}).",
+     "Chart updated from {file}: {people} people ({template}).",
+     "Organigramma aggiornato da {file}: {people} persone ({template})."},
     // DryRun
     {"Prueba: no se ha escrito nada.", "Teste: nada foi escrito.",
      "Essai : rien n'a été écrit.", "Probelauf: Es wurde nichts geschrieben.",
@@ -123,6 +123,19 @@ constexpr CatalogRow Texts[] = {
      "non può esservi rifatto."},
     // TopOfChart
     {"nadie", "ninguém", "personne", "niemand", "nobody", "nessuno"},
+    // NoUndoAcrossTemplate
+    {"El organigrama ya no cabía en sus celdas y ahora usa {template}; Deshacer no puede volver "
+     "atrás de esta actualización.",
+     "O organograma já não cabia nas suas células e agora usa {template}; Desfazer não pode "
+     "voltar antes desta atualização.",
+     "L'organigramme ne tenait plus dans ses cellules et utilise maintenant {template} ; "
+     "Annuler ne peut pas revenir avant cette mise à jour.",
+     "Das Organigramm passte nicht mehr in seine Zellen und verwendet jetzt {template}; "
+     "Rückgängig kann nicht hinter diese Aktualisierung zurück.",
+     "The chart no longer fitted its cells and now uses {template}; Undo cannot go back past "
+     "this update.",
+     "L'organigramma non stava più nelle sue celle e ora usa {template}; Annulla non può "
+     "tornare prima di questo aggiornamento."},
     // ListTargetIsWorkFile
     {"No se ha escrito: «{file}» es un nombre de archivo de trabajo (.qvtb); dé otro nombre a "
      "la lista.",

@@ -30,6 +30,7 @@ enum class ChartListText {
     HandLine,
     NoTemplate,
     TopOfChart,
+    NoUndoAcrossTemplate,
     ListTargetIsWorkFile,
 };
 
