@@ -3,6 +3,9 @@
 #include "app/chart_import_messages.h"
 #include "document/text_encoding.h"
 #include "i18n/chart_list_texts.h"
+#include "i18n/import_texts.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -22,6 +25,8 @@ std::string handItemText(const ChartHandItem& item)
         {{"row", std::to_string(item.row + 1)}, {"column", std::to_string(item.column + 1)}});
     if (item.line)
         return chartListMessage(ChartListText::HandLine, {{"cell", cell}});
+    if (item.text.empty())
+        return chartListMessage(ChartListText::HandEmptyBox, {{"cell", cell}});
     return chartListMessage(ChartListText::HandBox, {{"text", shortText(item.text)}, {"cell", cell}});
 }
 
@@ -34,9 +39,14 @@ std::string managerName(const std::string& name)
 
 std::string chartHandItemsText(const std::vector<ChartHandItem>& items)
 {
+    // A page of notes would otherwise give a message taller than the screen.
+    constexpr std::size_t ItemsNamed = 10;
     std::string text;
-    for (const ChartHandItem& item : items)
-        text += (text.empty() ? "" : "; ") + handItemText(item);
+    for (std::size_t i = 0; i < std::min(items.size(), ItemsNamed); ++i)
+        text += (text.empty() ? "" : "; ") + handItemText(items[i]);
+    if (items.size() > ItemsNamed)
+        text += " " + importMessage(ImportText::MoreWarnings,
+                                    {{"count", std::to_string(items.size() - ItemsNamed)}});
     return text;
 }
 

@@ -105,6 +105,10 @@ constexpr CatalogRow Texts[] = {
     {"el recuadro «{text}» ({cell})", "a caixa “{text}” ({cell})", "la case « {text} » ({cell})",
      "das Kästchen „{text}“ ({cell})", "the box \"{text}\" ({cell})",
      "il riquadro «{text}» ({cell})"},
+    // HandEmptyBox
+    {"el recuadro vacío de {cell}", "a caixa vazia de {cell}", "la case vide de {cell}",
+     "das leere Kästchen bei {cell}", "the empty box at {cell}",
+     "il riquadro vuoto di {cell}"},
     // HandLine
     {"la línea de {cell}", "a linha de {cell}", "la ligne de {cell}", "die Linie bei {cell}",
      "the line at {cell}", "la linea di {cell}"},

@@ -27,6 +27,7 @@ enum class ChartListText {
     InTheWay,
     InTheWayQuestion,
     HandBox,
+    HandEmptyBox,
     HandLine,
     NoTemplate,
     TopOfChart,

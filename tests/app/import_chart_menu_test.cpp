@@ -1,10 +1,12 @@
 #include "app/command_table.h"
 #include "app/editor_state.h"
 #include "app/export_list_command.h"
+#include "app/update_chart_command.h"
 #include "app/import_chart_menu_command.h"
 #include "app/main_window.h"
 #include "app/menu_bar.h"
 #include "app/work_file_commands.h"
+#include "document/chart_commands.h"
 #include "document/table_template.h"
 #include "document/text_encoding.h"
 #include "document/undo_store.h"
@@ -203,6 +205,94 @@ TEST_F(ImportChartMenu, export_writes_the_chart_as_a_list_that_imports_as_the_sa
     EXPECT_EQ(gridBytes("after.qvtb"), chart);
     importList(list);
     EXPECT_EQ(gridBytes("again.qvtb"), chart);
+}
+
+TEST_F(ImportChartMenu, update_is_one_undo_step_keeps_the_look_and_shows_the_report)
+{
+    start();
+    importList(write("team.csv", "id,name,manager\n1,Ana Ruiz,\n2,Luis Gil,1\n3,Eva Sanz,1\n"));
+    // Restyled, saved: the update then marks the table changed again.
+    CellRecord* ana = nullptr;
+    for (int c = 0; c < state.grid->columns && !ana; ++c)
+        if (cellText(state.grid->at(1, c)).find(u"Ana Ruiz") != std::u16string::npos)
+            ana = &state.grid->at(1, c);
+    ASSERT_TRUE(ana);
+    ana->backColour = rgbColour(1, 2, 3);
+    assignText(ana->fontName, "Arial");
+    state.modified = false;
+    const std::string before = gridBytes("before.qvtb");
+    messages.shown.clear();
+    messages.fileRequests.clear();
+
+    messages.files.push_back(
+        write("changed.csv", "id,name,manager\n1,Ana Ruiz,\n2,Luis Gil,1\n4,Rui Lobo,2\n"));
+    run(UpdateChartItem);
+    ASSERT_EQ(messages.fileRequests.size(), 1u);
+    EXPECT_FALSE(messages.fileRequests[0].save);
+    EXPECT_EQ(messages.fileRequests[0].title, "Update chart from a list");
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].text,
+              "Chart updated from " + (dir / "changed.csv").string() +
+                  ": 3 people (Horizontal 64 pixels).\r\nJoined: Rui Lobo\r\nLeft: Eva Sanz");
+    EXPECT_TRUE(state.modified);
+    EXPECT_EQ(cellsHolding("Rui Lobo"), 1);
+    EXPECT_EQ(cellsHolding("Eva Sanz"), 0);
+    int restyled = 0;
+    for (int r = 0; r < state.grid->rows; ++r)
+        for (int c = 0; c < state.grid->columns; ++c) {
+            const CellRecord& cell = state.grid->at(r, c);
+            if (cellText(cell).find(u"Ana Ruiz") != std::u16string::npos) {
+                EXPECT_EQ(cell.backColour, rgbColour(1, 2, 3));
+                EXPECT_EQ(readText(cell.fontName), "Arial");
+                ++restyled;
+            }
+        }
+    EXPECT_EQ(restyled, 1);
+    const std::string updated = gridBytes("updated.qvtb");
+
+    // Undo takes the whole update back, Redo brings it again.
+    EXPECT_EQ(stateOf(1051), ItemEnabled);
+    run(1051);
+    EXPECT_TRUE(gridBytes("undone.qvtb") == before);
+    run(RedoItem);
+    EXPECT_TRUE(gridBytes("redone.qvtb") == updated);
+}
+
+TEST_F(ImportChartMenu, update_asks_before_removing_what_is_in_the_way_and_no_keeps_the_table)
+{
+    start();
+    importList(write("team.csv", "id,name,manager\n1,Ana Ruiz,\n2,Luis Gil,1\n"));
+    // Notes across the whole row below Luis Gil are in the way of anyone reporting to him.
+    for (int c = 0; c < state.grid->columns; ++c)
+        state.grid->at(7, c).selected = 1;
+    createTableCells(*state.grid, state.undo);
+    state.modified = false;
+    const std::string before = gridBytes("before.qvtb");
+    messages.shown.clear();
+    const std::string list =
+        write("changed.csv", "id,name,manager\n1,Ana Ruiz,\n2,Luis Gil,1\n3,Eva Sanz,2\n");
+    messages.files.push_back(list);
+    messages.answers.push_back(MessageAnswer::No);
+    run(UpdateChartItem);
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].buttons, MessageButtons::YesNo);
+    // Only the notes where Eva Sanz's box goes are in the way; the others may stay.
+    EXPECT_EQ(messages.shown[0].text,
+              "The new chart needs the cells of what was added by hand: the empty box at row 8, "
+              "column 8; the empty box at row 8, column 9.\r\nRemove it and update?");
+    EXPECT_TRUE(gridBytes("kept.qvtb") == before);
+    EXPECT_FALSE(state.modified);
+
+    messages.shown.clear();
+    messages.files.push_back(list);
+    messages.answers.push_back(MessageAnswer::Yes);
+    run(UpdateChartItem);
+    ASSERT_EQ(messages.shown.size(), 2u);
+    EXPECT_NE(messages.shown[1].text.find("Removed (in no list): the empty box at row 8, column 8"),
+              std::string::npos)
+        << messages.shown[1].text;
+    EXPECT_EQ(cellsHolding("Eva Sanz"), 1);
+    EXPECT_EQ(state.grid->at(7, 0).inTable, 1) << "a note out of the way stays";
 }
 
 TEST_F(ImportChartMenu, a_list_becomes_a_new_unsaved_table_shown_as_new_shows_one)
