@@ -64,27 +64,44 @@ ChartConnectorNets chartConnectorNets(const TableGrid& grid)
         }
     }
 
-    // Each line's pixels are laid on a map of the canvas; a pixel next to one of another line
-    // joins the two. The map has a pixel of margin all round, so the neighbours of a line cut
-    // to the canvas's edge need no test.
-    constexpr int Side = ChartCanvasPixels + 4;
-    std::vector<int> owner(static_cast<std::size_t>(Side) * Side, -1);
+    // Each line's pixels are laid on a map of the part of the canvas the lines cover; a pixel
+    // next to one of another line joins the two. The map has a pixel of margin all round, so
+    // the neighbours of a line at its edge need no test, and it holds line numbers from 1 in
+    // 16 bits (a grid has at most two lines a cell), since touching its pages costs more than
+    // the rest of reading a chart.
     std::vector<int> parent(nets.lines.size());
     std::iota(parent.begin(), parent.end(), 0);
-    for (std::size_t i = 0; i < nets.lines.size(); ++i) {
-        const ChartConnector& line = nets.lines[i];
-        for (int y = line.y1; y < line.y2; ++y) {
-            for (int x = line.x1; x < line.x2; ++x) {
-                for (int ny = y - 1; ny <= y + 1; ++ny) {
-                    for (int nx = x - 1; nx <= x + 1; ++nx) {
-                        const int other =
-                            owner[static_cast<std::size_t>(ny + 2) * Side + (nx + 2)];
-                        if (other >= 0)
-                            parent[static_cast<std::size_t>(findRoot(parent, other))] =
-                                findRoot(parent, static_cast<int>(i));
+    if (!nets.lines.empty()) {
+        int left = ChartCanvasPixels, top = ChartCanvasPixels, right = -1, bottom = -1;
+        for (const ChartConnector& line : nets.lines) {
+            left = std::min(left, line.x1);
+            top = std::min(top, line.y1);
+            right = std::max(right, line.x2);
+            bottom = std::max(bottom, line.y2);
+        }
+        const int width = right - left + 2;
+        const auto at = [&](int x, int y) {
+            return static_cast<std::size_t>(y - top + 1) * static_cast<std::size_t>(width) +
+                   static_cast<std::size_t>(x - left + 1);
+        };
+        std::vector<std::uint16_t> owner(static_cast<std::size_t>(width) *
+                                             static_cast<std::size_t>(bottom - top + 2),
+                                         0);
+        for (std::size_t i = 0; i < nets.lines.size(); ++i) {
+            const ChartConnector& line = nets.lines[i];
+            for (int y = line.y1; y < line.y2; ++y) {
+                for (int x = line.x1; x < line.x2; ++x) {
+                    for (int ny = std::max(top, y - 1); ny <= std::min(bottom - 1, y + 1); ++ny) {
+                        for (int nx = std::max(left, x - 1); nx <= std::min(right - 1, x + 1);
+                             ++nx) {
+                            const int other = owner[at(nx, ny)] - 1;
+                            if (other >= 0)
+                                parent[static_cast<std::size_t>(findRoot(parent, other))] =
+                                    findRoot(parent, static_cast<int>(i));
+                        }
                     }
+                    owner[at(x, y)] = static_cast<std::uint16_t>(i + 1);
                 }
-                owner[static_cast<std::size_t>(y + 2) * Side + (x + 2)] = static_cast<int>(i);
             }
         }
     }
