@@ -240,3 +240,60 @@ INSTANTIATE_TEST_SUITE_P(SeededChanges, ChartUpdateProperties,
                                            ChangeCase{21, 30, 0.05, 5, 1}));
 
 } // namespace
+
+namespace {
+
+std::unique_ptr<TableGrid> importedChart(const std::string& csv)
+{
+    auto grid = std::make_unique<TableGrid>();
+    UndoStore undo;
+    EXPECT_FALSE(importChart(csv, ChartListFormat::Csv, {}, fixedWidthMetrics(), *grid, undo).refusal);
+    return grid;
+}
+
+void drawLine(TableGrid& grid, int row, int column, int cells)
+{
+    CellRecord& f = grid.at(row, column);
+    f.horzLineX1 = f.left;
+    f.horzLineY1 = f.top - 1;
+    f.horzLineX2 = f.left + cells * (f.cellWidth + grid.separation);
+    f.horzLineY2 = f.top - 1;
+    f.horzLineOn = 1;
+}
+
+TEST(ChartUpdate, lines_drawn_by_hand_stay_unless_the_chart_needs_their_cells)
+{
+    const std::string before = "id,name,manager\n1,Ann,\n2,Bo,1\n";
+    const std::string after = "id,name,manager\n1,Ann,\n2,Bo,1\n3,Cy,2\n";
+    auto grid = importedChart(before);
+    // A line across the bottom of the page, and one across the row where Cy's box goes.
+    drawLine(*grid, grid->rows - 1, 0, 3);
+    drawLine(*grid, 7, 0, grid->columns - 1);
+    auto updated = std::make_unique<TableGrid>();
+    ChartUpdateResult r =
+        updateChart(*grid, after, ChartListFormat::Csv, fixedWidthMetrics(), false, *updated);
+    ASSERT_EQ(r.inTheWay.size(), 1u);
+    EXPECT_TRUE(r.inTheWay[0].line);
+    EXPECT_EQ(r.inTheWay[0].row, 7);
+    EXPECT_FALSE(r.applied());
+
+    r = updateChart(*grid, after, ChartListFormat::Csv, fixedWidthMetrics(), true, *updated);
+    ASSERT_TRUE(r.applied());
+    ASSERT_EQ(r.report.removed.size(), 1u);
+    EXPECT_EQ(r.report.joined, (std::vector<std::string>{"Cy"}));
+    EXPECT_TRUE(updated->at(grid->rows - 1, 0) == grid->at(grid->rows - 1, 0));
+    EXPECT_EQ(updated->at(7, 0).horzLineOn, 0);
+}
+
+TEST(ChartUpdate, a_table_of_no_template_size_is_refused)
+{
+    auto grid = importedChart("id,name,manager\n1,Ann,\n");
+    grid->rows = 10;
+    auto updated = std::make_unique<TableGrid>();
+    const ChartUpdateResult r = updateChart(*grid, "id,name,manager\n1,Ann,\n",
+                                            ChartListFormat::Csv, fixedWidthMetrics(), true, *updated);
+    EXPECT_TRUE(r.noTemplate);
+    EXPECT_FALSE(r.applied());
+}
+
+} // namespace
