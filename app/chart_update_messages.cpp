@@ -20,14 +20,15 @@ std::string shortText(const std::string& text)
 
 std::string handItemText(const ChartHandItem& item)
 {
-    const std::string cell = chartListMessage(
-        ChartListText::Cell,
-        {{"row", std::to_string(item.row + 1)}, {"column", std::to_string(item.column + 1)}});
+    const std::string cell =
+        chartListMessage(ChartListText::Cell, {{"row", std::to_string(item.row + 1)},
+                                               {"column", std::to_string(item.column + 1)}});
     if (item.line)
         return chartListMessage(ChartListText::HandLine, {{"cell", cell}});
     if (item.text.empty())
         return chartListMessage(ChartListText::HandEmptyBox, {{"cell", cell}});
-    return chartListMessage(ChartListText::HandBox, {{"text", shortText(item.text)}, {"cell", cell}});
+    return chartListMessage(ChartListText::HandBox,
+                            {{"text", shortText(item.text)}, {"cell", cell}});
 }
 
 std::string managerName(const std::string& name)

@@ -5,11 +5,11 @@
 #include "app/editor_state.h"
 #include "app/export_commands.h"
 #include "app/export_list_command.h"
-#include "app/update_chart_command.h"
 #include "app/import_chart_menu_command.h"
 #include "app/main_window.h"
 #include "app/qt_translations.h"
 #include "app/recovery_keeper.h"
+#include "app/update_chart_command.h"
 #include "app/work_file_commands.h"
 #include "app/work_file_dialog.h"
 #include "document/table_template.h"
@@ -63,9 +63,8 @@ bool isCopyConfigurator(int id)
 // Paste keeps its state.
 void enableTableCommands(MainWindow& w)
 {
-    for (const int id :
-         {1104, 1006, SaveItem, 1012, 1010, 1011, 1020, 1025, 1050, 1023, 3300, 3301,
-          ExportChartListItem, UpdateChartItem})
+    for (const int id : {1104, 1006, SaveItem, 1012, 1010, 1011, 1020, 1025, 1050, 1023, 3300, 3301,
+                         ExportChartListItem, UpdateChartItem})
         setItemState(w.menuItems, id, ItemEnabled);
     setItemState(w.menuItems, 1051, ItemGreyed);
     setItemState(w.menuItems, RedoItem, ItemGreyed);

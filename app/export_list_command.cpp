@@ -122,14 +122,13 @@ void exportChartAsList(MainWindow& w)
     if (path.empty())
         return;
     s.lastFolder = folderPart(path);
-    if (const std::string refusal = listTargetRefusal(path, s.currentWorkFile);
-        !refusal.empty()) {
+    if (const std::string refusal = listTargetRefusal(path, s.currentWorkFile); !refusal.empty()) {
         w.messages.showMessage(refusal, caption, MessageButtons::Ok);
         return;
     }
     const FileWriteResult written = writeList(path, exported.csv);
-    std::string text = written.ok() ? listWritten(exported, path)
-                                    : fileWriteFailureText(path, written);
+    std::string text =
+        written.ok() ? listWritten(exported, path) : fileWriteFailureText(path, written);
     if (const std::string ambiguous = chartAmbiguityMessage(exported);
         written.ok() && !ambiguous.empty())
         text += "\r\n" + ambiguous;

@@ -40,11 +40,10 @@ std::string chooseList(EditorState& state, MessageService& messages)
 
 std::string doneText(const ChartUpdateResult& result, const std::string& path)
 {
-    std::string text = chartListMessage(
-        ChartListText::UpdatedChart,
-        {{"file", path},
-         {"people", std::to_string(result.people)},
-         {"template", chartTemplateName(result.tableTemplate)}});
+    std::string text = chartListMessage(ChartListText::UpdatedChart,
+                                        {{"file", path},
+                                         {"people", std::to_string(result.people)},
+                                         {"template", chartTemplateName(result.tableTemplate)}});
     if (result.templateChanged)
         text += "\r\n" + chartListMessage(ChartListText::NoUndoAcrossTemplate,
                                           {{"template", chartTemplateName(result.tableTemplate)}});

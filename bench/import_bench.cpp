@@ -1,8 +1,8 @@
 #include "document/chart_box_text.h"
 #include "document/chart_csv_reader.h"
+#include "document/chart_import.h"
 #include "document/chart_layout.h"
 #include "document/chart_template_choice.h"
-#include "document/chart_import.h"
 #include "document/chart_tree.h"
 #include "document/chart_update.h"
 #include "document/table_grid.h"
@@ -98,9 +98,8 @@ std::string changedCsv(const std::string& csv)
     std::string changed = lines.front() + "\n";
     for (std::size_t i = 1; i < lines.size(); ++i) {
         const std::string id = lines[i].substr(0, lines[i].find(','));
-        const bool managesSomeone =
-            csv.find("," + id + ",Title\n") != std::string::npos ||
-            csv.find("," + id + ",\n") != std::string::npos;
+        const bool managesSomeone = csv.find("," + id + ",Title\n") != std::string::npos ||
+                                    csv.find("," + id + ",\n") != std::string::npos;
         if (i % 40 == 0 && !managesSomeone)
             continue;
         std::string line = lines[i];
@@ -108,7 +107,8 @@ std::string changedCsv(const std::string& csv)
             line = line.substr(0, line.rfind(',')) + ",Chief";
         changed += line + "\n";
         if (i % 40 == 27)
-            changed += "n" + std::to_string(i) + ",Newcomer " + std::to_string(i) + "," + id + ",\n";
+            changed +=
+                "n" + std::to_string(i) + ",Newcomer " + std::to_string(i) + "," + id + ",\n";
     }
     return changed;
 }

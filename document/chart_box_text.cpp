@@ -166,7 +166,8 @@ ChartBoxes chartBoxes(const ChartTree& tree, const std::vector<MeasuredPerson>& 
         if (!withTexts)
             continue;
         std::u16string text =
-            title.empty() ? name : twoLineText(name, title, chartTextArea(columns, t.cellSize), metrics);
+            title.empty() ? name
+                          : twoLineText(name, title, chartTextArea(columns, t.cellSize), metrics);
         if (text.size() > MaxCellTextUnits)
             text.resize(MaxCellTextUnits);
         boxes.texts[i] = std::move(text);

@@ -24,8 +24,13 @@ int findRoot(std::vector<int>& parent, int i)
 void addLine(ChartConnectorNets& nets, int row, int column, bool vertical, std::int64_t x1,
              std::int64_t y1, std::int64_t x2, std::int64_t y2)
 {
-    ChartConnector line{row, column, vertical, clampedPixel(x1), clampedPixel(y1),
-                        clampedPixel(x2), clampedPixel(y2)};
+    ChartConnector line{row,
+                        column,
+                        vertical,
+                        clampedPixel(x1),
+                        clampedPixel(y1),
+                        clampedPixel(x2),
+                        clampedPixel(y2)};
     // Only the line's own axis counts: the painter's lines from the editor are straight.
     if (vertical) {
         line.x2 = line.x1 + 1;
@@ -84,9 +89,8 @@ ChartConnectorNets chartConnectorNets(const TableGrid& grid)
             return static_cast<std::size_t>(y - top + 1) * static_cast<std::size_t>(width) +
                    static_cast<std::size_t>(x - left + 1);
         };
-        std::vector<std::uint16_t> owner(static_cast<std::size_t>(width) *
-                                             static_cast<std::size_t>(bottom - top + 2),
-                                         0);
+        std::vector<std::uint16_t> owner(
+            static_cast<std::size_t>(width) * static_cast<std::size_t>(bottom - top + 2), 0);
         for (std::size_t i = 0; i < nets.lines.size(); ++i) {
             const ChartConnector& line = nets.lines[i];
             for (int y = line.y1; y < line.y2; ++y) {

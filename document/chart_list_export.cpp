@@ -62,8 +62,8 @@ std::string chartListCsv(const TableGrid& grid, const ChartReading& chart, Chart
     for (std::size_t b = 0; b < chart.boxes.size(); ++b)
         photos = photos || !textFieldBytes(master(static_cast<int>(b)).picture).empty();
 
-    std::string csv = photos ? "id,name,manager,title,colour,photo\n"
-                             : "id,name,manager,title,colour\n";
+    std::string csv =
+        photos ? "id,name,manager,title,colour,photo\n" : "id,name,manager,title,colour\n";
     // A box without a name cannot be a person of a list; those under it stand at the top.
     struct Walk {
         int box;
@@ -83,11 +83,11 @@ std::string chartListCsv(const TableGrid& grid, const ChartReading& chart, Chart
             id = ++nextId;
             const CellRecord& cell = master(w.box);
             const Colour back = cell.backColour;
-            csv += std::to_string(id) + "," + csvField(utf16ToUtf8(box.text.name)) + "," +
-                   (w.managerId == 0 ? std::string() : std::to_string(w.managerId)) + "," +
-                   csvField(utf16ToUtf8(box.text.title)) + "," +
-                   (back >= 0 && back != chartLevelColour(w.depth) ? colourText(back)
-                                                                    : std::string());
+            csv +=
+                std::to_string(id) + "," + csvField(utf16ToUtf8(box.text.name)) + "," +
+                (w.managerId == 0 ? std::string() : std::to_string(w.managerId)) + "," +
+                csvField(utf16ToUtf8(box.text.title)) + "," +
+                (back >= 0 && back != chartLevelColour(w.depth) ? colourText(back) : std::string());
             if (photos)
                 csv += "," + csvField(readText(cell.picture));
             csv += "\n";

@@ -72,9 +72,10 @@ unsigned contactOf(const ChartConnector& line, const ChartBox& box)
 }
 
 // The boxes within reach of each net, found through the cells near each line.
-std::vector<std::vector<std::pair<int, unsigned>>>
-netContacts(const TableGrid& grid, const ChartConnectorNets& nets,
-            const std::vector<ChartBox>& boxes, const std::vector<int>& boxAtCell)
+std::vector<std::vector<std::pair<int, unsigned>>> netContacts(const TableGrid& grid,
+                                                               const ChartConnectorNets& nets,
+                                                               const std::vector<ChartBox>& boxes,
+                                                               const std::vector<int>& boxAtCell)
 {
     const int rows = std::clamp<int>(grid.rows, 0, GridSize);
     const int columns = std::clamp<int>(grid.columns, 0, GridSize);

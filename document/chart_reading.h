@@ -17,8 +17,8 @@ struct ChartBox {
     int columns = 1;
     int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
     ChartBoxTextParts text;
-    int manager = -1;    // the box a line comes down from, -1 for none
-    bool joined = false; // some connector line reaches the box
+    int manager = -1;      // the box a line comes down from, -1 for none
+    bool joined = false;   // some connector line reaches the box
     bool fromSide = false; // its manager's line reaches it from the side, as in a list
 };
 

@@ -37,7 +37,8 @@ void markLine(CellFlags& cells, const TableGrid& grid, const ChartConnector& lin
     mark(cells, line.row, line.column);
     const int pitchX = std::max(1, grid.cellWidth + grid.separation);
     const int pitchY = std::max(1, grid.cellHeight + grid.separation);
-    const int along = line.vertical ? (line.y2 - line.y1 - 1) / pitchY : (line.x2 - line.x1 - 1) / pitchX;
+    const int along =
+        line.vertical ? (line.y2 - line.y1 - 1) / pitchY : (line.x2 - line.x1 - 1) / pitchX;
     for (int k = 1; k <= std::min(along, GridSize); ++k)
         mark(cells, line.row + (line.vertical ? k : 0), line.column + (line.vertical ? 0 : k));
 }

@@ -60,9 +60,9 @@ struct ChartUpdateResult {
 
 // Lays the chart of current out again from a new list into updated (a whole table; current
 // is not touched): on current's template while the chart fits it, otherwise on the one the
-// import would choose, when every item added by hand is in the way. A person whose box is found on the current chart
-// keeps its look (font, size, styles, colours, alignment, number format, picture, icon) and
-// the text the user typed after the title; newcomers get the look the import gives their
+// import would choose, when every item added by hand is in the way. A person whose box is found on
+// the current chart keeps its look (font, size, styles, colours, alignment, number format, picture,
+// icon) and the text the user typed after the title; newcomers get the look the import gives their
 // level. Items added by hand stay where they are when their cells are free; force drops
 // those in the way.
 ChartUpdateResult updateChart(const TableGrid& current, std::string_view bytes,

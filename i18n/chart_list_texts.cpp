@@ -37,8 +37,8 @@ constexpr CatalogRow Texts[] = {
      "{cells}."},
     // Cell
     {"fila {row}, columna {column}", "linha {row}, coluna {column}",
-     "ligne {row}, colonne {column}", "Zeile {row}, Spalte {column}",
-     "row {row}, column {column}", "riga {row}, colonna {column}"},
+     "ligne {row}, colonne {column}", "Zeile {row}, Spalte {column}", "row {row}, column {column}",
+     "riga {row}, colonna {column}"},
     // UpdatedChart
     {"Organigrama actualizado desde {file}: {people} personas ({template}).",
      "Organograma atualizado a partir de {file}: {people} pessoas ({template}).",
@@ -47,34 +47,32 @@ constexpr CatalogRow Texts[] = {
      "Chart updated from {file}: {people} people ({template}).",
      "Organigramma aggiornato da {file}: {people} persone ({template})."},
     // DryRun
-    {"Prueba: no se ha escrito nada.", "Teste: nada foi escrito.",
-     "Essai : rien n'a été écrit.", "Probelauf: Es wurde nichts geschrieben.",
-     "Dry run: nothing was written.", "Prova: non è stato scritto nulla."},
+    {"Prueba: no se ha escrito nada.", "Teste: nada foi escrito.", "Essai : rien n'a été écrit.",
+     "Probelauf: Es wurde nichts geschrieben.", "Dry run: nothing was written.",
+     "Prova: non è stato scritto nulla."},
     // Joined
     {"Entra: {name}", "Entra: {name}", "Arrivée : {name}", "Neu: {name}", "Joined: {name}",
      "Entra: {name}"},
     // Left
-    {"Sale: {name}", "Sai: {name}", "Départ : {name}", "Ausgeschieden: {name}",
-     "Left: {name}", "Esce: {name}"},
+    {"Sale: {name}", "Sai: {name}", "Départ : {name}", "Ausgeschieden: {name}", "Left: {name}",
+     "Esce: {name}"},
     // Moved
     {"Cambia de responsable: {name}, de {from} a {to}",
      "Muda de responsável: {name}, de {from} para {to}",
      "Change de responsable : {name}, de {from} à {to}",
-     "Neuer Vorgesetzter: {name}, von {from} zu {to}",
-     "Moved: {name}, from {from} to {to}", "Cambia responsabile: {name}, da {from} a {to}"},
+     "Neuer Vorgesetzter: {name}, von {from} zu {to}", "Moved: {name}, from {from} to {to}",
+     "Cambia responsabile: {name}, da {from} a {to}"},
     // TitleChanged
     {"Nuevo cargo: {name}, «{from}» → «{to}»", "Novo cargo: {name}, “{from}” → “{to}”",
-     "Nouveau titre : {name}, « {from} » → « {to} »",
-     "Neue Funktion: {name}, „{from}“ → „{to}“",
-     "Title changed: {name}, \"{from}\" → \"{to}\"",
-     "Nuovo ruolo: {name}, «{from}» → «{to}»"},
+     "Nouveau titre : {name}, « {from} » → « {to} »", "Neue Funktion: {name}, „{from}“ → „{to}“",
+     "Title changed: {name}, \"{from}\" → \"{to}\"", "Nuovo ruolo: {name}, «{from}» → «{to}»"},
     // Removed
     {"Quitado (no está en la lista): {item}", "Removido (não está na lista): {item}",
      "Retiré (absent de la liste) : {item}", "Entfernt (nicht in der Liste): {item}",
      "Removed (in no list): {item}", "Rimosso (non è nell'elenco): {item}"},
     // NoChanges
-    {"Sin cambios.", "Sem alterações.", "Aucun changement.", "Keine Änderungen.",
-     "No changes.", "Nessuna modifica."},
+    {"Sin cambios.", "Sem alterações.", "Aucun changement.", "Keine Änderungen.", "No changes.",
+     "Nessuna modifica."},
     // InTheWay
     {"El nuevo organigrama necesita el sitio de lo que se añadió a mano: {items}. Muévalo o "
      "actualice con --force para quitarlo; no se ha cambiado nada.",
@@ -107,8 +105,7 @@ constexpr CatalogRow Texts[] = {
      "il riquadro «{text}» ({cell})"},
     // HandEmptyBox
     {"el recuadro vacío de {cell}", "a caixa vazia de {cell}", "la case vide de {cell}",
-     "das leere Kästchen bei {cell}", "the empty box at {cell}",
-     "il riquadro vuoto di {cell}"},
+     "das leere Kästchen bei {cell}", "the empty box at {cell}", "il riquadro vuoto di {cell}"},
     // HandLine
     {"la línea de {cell}", "a linha de {cell}", "la ligne de {cell}", "die Linie bei {cell}",
      "the line at {cell}", "la linea di {cell}"},
@@ -152,7 +149,8 @@ constexpr CatalogRow Texts[] = {
      "Non scritto: «{file}» è un nome di file di lavoro (.qvtb); dai un altro nome all'elenco."},
 };
 
-static_assert(std::size(Texts) == static_cast<std::size_t>(ChartListText::ListTargetIsWorkFile) + 1);
+static_assert(std::size(Texts) ==
+              static_cast<std::size_t>(ChartListText::ListTargetIsWorkFile) + 1);
 
 } // namespace
 

@@ -38,5 +38,6 @@ enum class ChartListText {
 std::string_view chartListText(ChartListText text, LanguageId language);
 
 // The text in the current language with its placeholders replaced.
-std::string chartListMessage(
-    ChartListText text, const std::vector<std::pair<std::string_view, std::string>>& values = {});
+std::string
+chartListMessage(ChartListText text,
+                 const std::vector<std::pair<std::string_view, std::string>>& values = {});

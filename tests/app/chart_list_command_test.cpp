@@ -73,8 +73,8 @@ TEST_F(ChartListCommands, importing_the_exported_list_gives_the_same_work_file)
 {
     for (const std::string list : {"team_40.csv", "institute_outline.txt"}) {
         SCOPED_TRACE(list);
-        ASSERT_EQ(run("--import-chart '" EXAMPLES_DIR "/" + list + "' " + quoted("a.qvtb")).exitCode,
-                  0);
+        ASSERT_EQ(
+            run("--import-chart '" EXAMPLES_DIR "/" + list + "' " + quoted("a.qvtb")).exitCode, 0);
         const RunResult exported = run("--export-list " + quoted("a.qvtb") + " " + quoted("a.csv"));
         ASSERT_EQ(exported.exitCode, 0) << exported.err;
         EXPECT_EQ(exported.err, "");
@@ -177,9 +177,9 @@ TEST_F(ChartListCommands, an_update_keeps_each_boxs_look_and_reports_the_four_ch
     writeGrid("team.qvtb", *grid);
 
     std::string list = readAll(EXAMPLES_DIR "/team_40.csv");
-    list.replace(list.find("\n11,Felix Braun,2,Partners"), 26, "");  // leaves
+    list.replace(list.find("\n11,Felix Braun,2,Partners"), 26, "");                // leaves
     list.replace(list.find("8,Chloe Martin,2,East"), 21, "8,Chloe Martin,3,East"); // moves
-    list += "41,Zoe Quist,3,Intern\n42,Yan Falk,4,Analyst\n";     // join
+    list += "41,Zoe Quist,3,Intern\n42,Yan Falk,4,Analyst\n";                      // join
     std::ofstream(path("changed.csv")) << list;
 
     const std::string before = readAll(path("team.qvtb"));
@@ -245,8 +245,8 @@ TEST_F(ChartListCommands, update_refusals_change_nothing_and_force_removes_what_
     auto blocked = readGrid("plain.qvtb");
     addNote(*blocked, cy->row, cy->column, u"Legend");
     writeGrid("blocked.qvtb", *blocked);
-    const std::string where = "row " + std::to_string(cy->row + 1) + ", column " +
-                              std::to_string(cy->column + 1);
+    const std::string where =
+        "row " + std::to_string(cy->row + 1) + ", column " + std::to_string(cy->column + 1);
 
     const struct {
         const char* name;

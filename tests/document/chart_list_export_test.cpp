@@ -74,12 +74,12 @@ std::vector<RoundTripCase> roundTripCases()
         double topChance;
         int maxReports;
         int spread;
-    } trees[] = {{1, 1, 0, 5, 1},      {2, 2, 0, 5, 1},    {3, 7, 0.3, 3, 1},  {4, 12, 0.05, 6, 2},
-                 {8, 25, 0, 1, 1},     {7, 40, 0.1, 4, 3}, {11, 40, 0, 6, 3},  {12, 50, 0, 10, 4},
+    } trees[] = {{1, 1, 0, 5, 1},      {2, 2, 0, 5, 1},    {3, 7, 0.3, 3, 1},   {4, 12, 0.05, 6, 2},
+                 {8, 25, 0, 1, 1},     {7, 40, 0.1, 4, 3}, {11, 40, 0, 6, 3},   {12, 50, 0, 10, 4},
                  {13, 35, 0.05, 4, 1}, {16, 30, 0, 3, 2},  {17, 20, 0.02, 2, 1}};
     for (const auto& t : trees)
-        cases.push_back({"seeded", randomChartCsv(t.seed, t.people, t.topChance, t.maxReports,
-                                                  t.spread)});
+        cases.push_back(
+            {"seeded", randomChartCsv(t.seed, t.people, t.topChance, t.maxReports, t.spread)});
     return cases;
 }
 
@@ -93,9 +93,9 @@ TEST(ChartListExport, importing_the_export_of_an_import_gives_the_same_work_file
         const std::string csv = chartListFor(*first, chart, fixedWidthMetrics());
         const auto second = imported(csv, ChartListFormat::Csv);
         EXPECT_TRUE(bytesOf(*first) == bytesOf(*second)) << csv;
-        EXPECT_EQ(chartListFor(*second, readChart(*second, fixedWidthMetrics()),
-                               fixedWidthMetrics()),
-                  csv);
+        EXPECT_EQ(
+            chartListFor(*second, readChart(*second, fixedWidthMetrics()), fixedWidthMetrics()),
+            csv);
     }
 }
 
@@ -231,11 +231,14 @@ TEST(ChartBoxText, splits_the_name_the_title_and_the_users_own_text)
         ChartBoxTextParts parts;
     } cases[] = {
         {u"Ann", 100, {u"Ann", u"", u""}},
-        {u"Ann" + std::u16string(u" ") + pad + u"Chief Clerk" + pad, 300,
+        {u"Ann" + std::u16string(u" ") + pad + u"Chief Clerk" + pad,
+         300,
          {u"Ann", u"Chief Clerk", u""}},
-        {pad + u"Ann Lee" + pad + u" Chief of all departments", 300,
+        {pad + u"Ann Lee" + pad + u" Chief of all departments",
+         300,
          {u"Ann Lee", u"Chief of all departments", u""}},
-        {u"Ann" + std::u16string(u" ") + pad + u"Chief" + pad + u" ext. 2345", 300,
+        {u"Ann" + std::u16string(u" ") + pad + u"Chief" + pad + u" ext. 2345",
+         300,
          {u"Ann", u"Chief", u"ext. 2345"}},
         // Without padding the first line is the name: "Ann Lee" is 49 pixels wide.
         {u"Ann Lee Chief Clerk", 60, {u"Ann Lee", u"Chief Clerk", u""}},

@@ -91,7 +91,8 @@ TEST_P(ChartUpdateProperties, boxes_keep_their_look_and_the_report_lists_exactly
     const ChangeCase& tc = GetParam();
     const ChartTextMetrics metrics = fixedWidthMetrics();
     std::mt19937 random(tc.seed);
-    const std::string csv = randomChartCsv(tc.seed, tc.people, tc.topChance, tc.maxReports, tc.spread);
+    const std::string csv =
+        randomChartCsv(tc.seed, tc.people, tc.topChance, tc.maxReports, tc.spread);
     auto grid = std::make_unique<TableGrid>();
     UndoStore undo;
     ASSERT_FALSE(importChart(csv, ChartListFormat::Csv, {}, metrics, *grid, undo).refusal);
@@ -137,8 +138,9 @@ TEST_P(ChartUpdateProperties, boxes_keep_their_look_and_the_report_lists_exactly
         for (int hops = 0; !id.empty() && hops <= tc.people; ++hops) {
             if (id == boss)
                 return true;
-            id = std::find_if(rows.begin(), rows.end(), [&](const Row& r) { return r.id == id; })
-                     ->manager;
+            id = std::find_if(rows.begin(), rows.end(), [&](const Row& r) {
+                     return r.id == id;
+                 })->manager;
         }
         return false;
     };
@@ -207,8 +209,8 @@ TEST_P(ChartUpdateProperties, boxes_keep_their_look_and_the_report_lists_exactly
     std::vector<int> owner(GridCells::Count, -1);
     for (std::size_t b = 0; b < after.boxes.size(); ++b)
         for (int i = after.boxes[b].row; i < after.boxes[b].row + after.boxes[b].rows; ++i)
-            for (int j = after.boxes[b].column;
-                 j < after.boxes[b].column + after.boxes[b].columns; ++j) {
+            for (int j = after.boxes[b].column; j < after.boxes[b].column + after.boxes[b].columns;
+                 ++j) {
                 int& o = owner[static_cast<std::size_t>(i) * GridSize + j];
                 EXPECT_EQ(o, -1) << "boxes overlap at " << i << "," << j;
                 o = static_cast<int>(b);
@@ -216,28 +218,26 @@ TEST_P(ChartUpdateProperties, boxes_keep_their_look_and_the_report_lists_exactly
     // The new chart reads as the list says: everyone under their manager.
     for (const ChartBox& box : after.boxes) {
         const std::string name = utf16ToUtf8(box.text.name);
-        const Row& row = *std::find_if(rows.begin(), rows.end(),
-                                       [&](const Row& x) { return x.name == name; });
+        const Row& row =
+            *std::find_if(rows.begin(), rows.end(), [&](const Row& x) { return x.name == name; });
         const std::string manager =
             box.manager < 0
                 ? std::string()
                 : std::find_if(rows.begin(), rows.end(), [&](const Row& x) {
                       return x.name ==
-                             utf16ToUtf8(after.boxes[static_cast<std::size_t>(box.manager)].text.name);
+                             utf16ToUtf8(
+                                 after.boxes[static_cast<std::size_t>(box.manager)].text.name);
                   })->id;
         EXPECT_EQ(manager, row.manager) << name;
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(SeededChanges, ChartUpdateProperties,
-                         ::testing::Values(ChangeCase{3, 12, 0.05, 5, 1},
-                                           ChangeCase{5, 20, 0.05, 5, 2},
-                                           ChangeCase{7, 40, 0.1, 4, 3},
-                                           ChangeCase{16, 30, 0, 3, 2},
-                                           ChangeCase{8, 25, 0, 1, 1},
-                                           ChangeCase{17, 20, 0.02, 2, 1},
-                                           ChangeCase{13, 35, 0.05, 4, 1},
-                                           ChangeCase{21, 30, 0.05, 5, 1}));
+INSTANTIATE_TEST_SUITE_P(
+    SeededChanges, ChartUpdateProperties,
+    ::testing::Values(ChangeCase{3, 12, 0.05, 5, 1}, ChangeCase{5, 20, 0.05, 5, 2},
+                      ChangeCase{7, 40, 0.1, 4, 3}, ChangeCase{16, 30, 0, 3, 2},
+                      ChangeCase{8, 25, 0, 1, 1}, ChangeCase{17, 20, 0.02, 2, 1},
+                      ChangeCase{13, 35, 0.05, 4, 1}, ChangeCase{21, 30, 0.05, 5, 1}));
 
 } // namespace
 
@@ -247,7 +247,8 @@ std::unique_ptr<TableGrid> importedChart(const std::string& csv)
 {
     auto grid = std::make_unique<TableGrid>();
     UndoStore undo;
-    EXPECT_FALSE(importChart(csv, ChartListFormat::Csv, {}, fixedWidthMetrics(), *grid, undo).refusal);
+    EXPECT_FALSE(
+        importChart(csv, ChartListFormat::Csv, {}, fixedWidthMetrics(), *grid, undo).refusal);
     return grid;
 }
 
@@ -290,8 +291,9 @@ TEST(ChartUpdate, a_table_of_no_template_size_is_refused)
     auto grid = importedChart("id,name,manager\n1,Ann,\n");
     grid->rows = 10;
     auto updated = std::make_unique<TableGrid>();
-    const ChartUpdateResult r = updateChart(*grid, "id,name,manager\n1,Ann,\n",
-                                            ChartListFormat::Csv, fixedWidthMetrics(), true, *updated);
+    const ChartUpdateResult r =
+        updateChart(*grid, "id,name,manager\n1,Ann,\n", ChartListFormat::Csv, fixedWidthMetrics(),
+                    true, *updated);
     EXPECT_TRUE(r.noTemplate);
     EXPECT_FALSE(r.applied());
 }
