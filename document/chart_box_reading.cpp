@@ -1,5 +1,7 @@
 #include "document/chart_box_reading.h"
 
+#include <vector>
+
 namespace {
 
 constexpr char16_t NoBreakSpace = u'\u00A0';
@@ -63,18 +65,26 @@ ChartBoxTextParts splitChartBoxText(std::u16string_view text, int area,
         splitPaddedTitle(text.substr(skipPadding(text, padded + 1)), parts);
         return parts;
     }
-    // The name is as much of the text, word by word, as the first line holds.
-    std::size_t cut = text.find(u' ');
-    if (cut == std::u16string_view::npos || metrics.width(text) <= area) {
+    // The name is as much of the text, word by word, as the first line holds. Widths grow
+    // with the words, so the last blank that still fits is found by halving.
+    if (text.find(u' ') == std::u16string_view::npos || metrics.width(text) <= area) {
         parts.name = trimmed(text);
         return parts;
     }
-    for (std::size_t next = text.find(u' ', cut + 1); next != std::u16string_view::npos;
-         next = text.find(u' ', next + 1)) {
-        if (metrics.width(text.substr(0, next)) > area)
-            break;
-        cut = next;
+    std::vector<std::size_t> blanks;
+    for (std::size_t at = text.find(u' '); at != std::u16string_view::npos;
+         at = text.find(u' ', at + 1))
+        blanks.push_back(at);
+    std::size_t low = 0; // blanks[low] is the cut: the first blank, even when nothing fits
+    std::size_t high = blanks.size() - 1;
+    while (low < high) {
+        const std::size_t mid = (low + high + 1) / 2;
+        if (metrics.width(text.substr(0, blanks[mid])) <= area)
+            low = mid;
+        else
+            high = mid - 1;
     }
+    const std::size_t cut = blanks[low];
     parts.name = trimmed(text.substr(0, cut));
     parts.title = trimmed(text.substr(cut + 1));
     return parts;

@@ -3,6 +3,7 @@
 #include "document/chart_import.h"
 #include "document/chart_reading.h"
 #include "document/chart_update.h"
+#include "document/chart_update_matching.h"
 #include "document/table_grid.h"
 #include "document/text_encoding.h"
 #include "document/undo_store.h"
@@ -296,6 +297,34 @@ TEST(ChartUpdate, a_table_of_no_template_size_is_refused)
                     true, *updated);
     EXPECT_TRUE(r.noTemplate);
     EXPECT_FALSE(r.applied());
+}
+
+} // namespace
+
+namespace {
+
+TEST(ChartMatching, people_of_one_name_are_told_apart_by_their_managers)
+{
+    // Old: Ann over Bo and Cy, each with an "Eva" under them. New: the Evas in the other order.
+    const ChartMatchSide old{{u"Ann", u"Bo", u"Cy", u"Eva", u"Eva"}, {-1, 0, 0, 1, 2}};
+    const ChartMatchSide updated{{u"Ann", u"Cy", u"Eva", u"Bo", u"Eva", u"Zoe"},
+                                 {-1, 0, 1, 0, 3, 0}};
+    EXPECT_EQ(matchChartPeople(old, updated), (std::vector<int>{0, 2, 4, 1, 3, -1}));
+}
+
+TEST(ChartMatching, hundreds_of_one_name_are_matched_in_order)
+{
+    ChartMatchSide old;
+    ChartMatchSide updated;
+    for (int i = 0; i < 2000; ++i) {
+        old.names.push_back(u"Same");
+        old.managers.push_back(i - 1);
+        updated.names.push_back(u"Same");
+        updated.managers.push_back(-1);
+    }
+    const std::vector<int> matched = matchChartPeople(old, updated);
+    for (int i = 0; i < 2000; ++i)
+        ASSERT_EQ(matched[static_cast<std::size_t>(i)], i);
 }
 
 } // namespace
