@@ -98,6 +98,8 @@ int commandExportList(const CommandContext& c)
 void exportChartAsList(MainWindow& w)
 {
     EditorState& s = w.state;
+    if (!s.tableOpen)
+        return;
     const std::string caption(catalogText(CatalogTable::ProgrammerTitle));
     const ChartListExport exported =
         exportChartList(*s.grid, defaultCellTextMetrics(s.painter.charsetCode));
