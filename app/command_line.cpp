@@ -2,6 +2,7 @@
 
 #include "app/command_line_commands.h"
 #include "app/command_line_support.h"
+#include "app/export_list_command.h"
 #include "app/work_file_commands.h"
 #include "document/text_encoding.h"
 #include "i18n/message_catalog.h"
@@ -86,6 +87,25 @@ constexpr std::array Commands{
         "                                         name, manager, title, colour) or "
         "an indented\n"
         "                                         .txt outline and save it as OUT\n"},
+    CommandLineCommand{
+        "--update-chart", CommandNeeds::Painting, commandUpdateChart,
+        "  cuadrivista --update-chart LIST WORKFILE [--dry-run] [--force]\n"
+        "                                         lay the chart out again from a changed "
+        "list,\n"
+        "                                         each person's box keeping its look; "
+        "prints who\n"
+        "                                         joined, left, moved or changed title "
+        "(--dry-run:\n"
+        "                                         only that); --force removes what was added "
+        "by\n"
+        "                                         hand where the new chart needs its cells\n"},
+    // Painting, because names and titles are told apart by how the cell's font breaks them.
+    CommandLineCommand{"--export-list", CommandNeeds::Painting, commandExportList,
+                       "  cuadrivista --export-list WORKFILE OUT.csv\n"
+                       "                                         write the chart's boxes and "
+                       "lines as a list\n"
+                       "                                         (id, name, manager, title, "
+                       "colour, photo)\n"},
     CommandLineCommand{"--help", CommandNeeds::Nothing, commandHelp,
                        "  cuadrivista --help | --version\n"},
     CommandLineCommand{"--version", CommandNeeds::Nothing, commandVersion, {}},

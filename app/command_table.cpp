@@ -4,10 +4,12 @@
 #include "app/document_commands.h"
 #include "app/editor_state.h"
 #include "app/export_commands.h"
+#include "app/export_list_command.h"
 #include "app/import_chart_menu_command.h"
 #include "app/main_window.h"
 #include "app/qt_translations.h"
 #include "app/recovery_keeper.h"
+#include "app/update_chart_command.h"
 #include "app/work_file_commands.h"
 #include "app/work_file_dialog.h"
 #include "document/table_template.h"
@@ -61,8 +63,8 @@ bool isCopyConfigurator(int id)
 // Paste keeps its state.
 void enableTableCommands(MainWindow& w)
 {
-    for (const int id :
-         {1104, 1006, SaveItem, 1012, 1010, 1011, 1020, 1025, 1050, 1023, 3300, 3301})
+    for (const int id : {1104, 1006, SaveItem, 1012, 1010, 1011, 1020, 1025, 1050, 1023, 3300, 3301,
+                         ExportChartListItem, UpdateChartItem})
         setItemState(w.menuItems, id, ItemEnabled);
     setItemState(w.menuItems, 1051, ItemGreyed);
     setItemState(w.menuItems, RedoItem, ItemGreyed);
@@ -389,6 +391,13 @@ void dispatchCommand(MainWindow& w, int id)
     case ImportChartItem:
         if (settleBeforeReplacing(w))
             importChartFromList(w);
+        break;
+    case ExportChartListItem:
+        exportChartAsList(w);
+        break;
+    case UpdateChartItem:
+        if (w.state.tableOpen && settleBeforeReplacing(w))
+            updateChartFromList(w);
         break;
     default:
         break;

@@ -2,8 +2,8 @@
 
 class MainWindow;
 
-// The last item of the Organization chart menu, "Import chart from a list…", never greyed.
-// Its id follows the chart menu's own ids and is used by no other item.
+// "Import chart from a list…" in the Organization chart menu, after Create line; never
+// greyed. Its id follows the chart menu's own ids and is used by no other item.
 constexpr int ImportChartItem = 3311;
 
 // Asks for a list (a CSV or an outline) with the open chooser, lays the chart out with the

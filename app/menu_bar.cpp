@@ -1,7 +1,9 @@
 #include "app/menu_bar.h"
 
 #include "app/editor_state.h"
+#include "app/export_list_command.h"
 #include "app/import_chart_menu_command.h"
+#include "i18n/chart_list_texts.h"
 #include "i18n/editor_texts.h"
 #include "i18n/import_texts.h"
 #include "i18n/message_catalog.h"
@@ -180,6 +182,10 @@ MenuItems buildMenuBar(QMainWindow& window, Colour favouriteBackground,
     b.add(chart, 3301, text(CatalogTable::ChartMenu, 3), "#822");
     chart->addSeparator();
     b.add(chart, ImportChartItem, QString::fromStdString(importMessage(ImportText::MenuItem)));
+    b.add(chart, UpdateChartItem,
+          QString::fromStdString(chartListMessage(ChartListText::UpdateMenuItem)));
+    b.add(chart, ExportChartListItem,
+          QString::fromStdString(chartListMessage(ChartListText::ExportMenuItem)));
 
     QMenu* languages = bar->addMenu(text(CatalogTable::LanguagesMenuTitle));
     const char* languageNames[6] = {"Español", "Portugues", "FranÇais",

@@ -1,21 +1,27 @@
 #include "document/chart_box_text.h"
 #include "document/chart_csv_reader.h"
+#include "document/chart_import.h"
 #include "document/chart_layout.h"
 #include "document/chart_template_choice.h"
 #include "document/chart_tree.h"
+#include "document/chart_update.h"
+#include "document/table_grid.h"
 #include "document/table_template.h"
+#include "document/undo_store.h"
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <memory>
 #include <random>
 #include <string>
+#include <vector>
 
 namespace {
 
 // People as an organisation is shaped: managers among the first quarter of those before, at
-// most eight reports each, names of ten to twenty letters.
-ChartTree largeTree(int people)
+// most eight reports each, names of ten to twenty letters (or of initials only, short).
+std::string largeCsv(int people, bool initials = false)
 {
     std::mt19937 random(2000);
     std::vector<int> reports(static_cast<std::size_t>(people) + 1, 0);
@@ -30,11 +36,16 @@ ChartTree largeTree(int people)
                 break;
             }
         }
-        const std::string name(static_cast<std::size_t>(10 + random() % 11), 'n');
+        const std::string name(static_cast<std::size_t>(initials ? 1 : 10 + random() % 11), 'n');
         csv += std::to_string(id) + "," + name + " " + std::to_string(id) + "," + manager +
                (random() % 2 ? ",Title" : ",") + "\n";
     }
-    return buildChartTree(readChartCsv(csv).people).tree;
+    return csv;
+}
+
+ChartTree largeTree(int people)
+{
+    return buildChartTree(readChartCsv(largeCsv(people)).people).tree;
 }
 
 ChartTextMetrics sevenPixelMetrics()
@@ -73,8 +84,69 @@ void chooseTemplate1000(benchmark::State& state)
     }
 }
 
+// The list with one person in twenty changed: every fortieth leaves (those who manage nobody
+// are taken), as many join under the people before them, and every fortieth moves to the
+// head or gets a new title.
+std::string changedCsv(const std::string& csv)
+{
+    std::vector<std::string> lines;
+    for (std::size_t at = 0; at < csv.size();) {
+        const std::size_t end = csv.find('\n', at);
+        lines.push_back(csv.substr(at, end - at));
+        at = end + 1;
+    }
+    std::string changed = lines.front() + "\n";
+    for (std::size_t i = 1; i < lines.size(); ++i) {
+        const std::string id = lines[i].substr(0, lines[i].find(','));
+        const bool managesSomeone = csv.find("," + id + ",Title\n") != std::string::npos ||
+                                    csv.find("," + id + ",\n") != std::string::npos;
+        if (i % 40 == 0 && !managesSomeone)
+            continue;
+        std::string line = lines[i];
+        if (i % 40 == 13)
+            line = line.substr(0, line.rfind(',')) + ",Chief";
+        changed += line + "\n";
+        if (i % 40 == 27)
+            changed +=
+                "n" + std::to_string(i) + ",Newcomer " + std::to_string(i) + "," + id + ",\n";
+    }
+    return changed;
+}
+
+// The whole update of the largest chart of this shape the page holds (a page holds nowhere
+// near 2,000 boxes: the import refuses such a list on the count of cells alone) with one
+// person in twenty changed, without the disk write: reading both charts, the layout on the
+// table's template, matching, restyling and the report.
+void updateLargest(benchmark::State& state)
+{
+    const ChartTextMetrics metrics = sevenPixelMetrics();
+    auto chart = std::make_unique<TableGrid>();
+    UndoStore undo;
+    // Whether a chart fits is not monotonic in its size, so every size is tried.
+    int low = 1;
+    for (int people = 2; people <= 600; ++people) {
+        auto probe = std::make_unique<TableGrid>();
+        if (!importChart(largeCsv(people, true), ChartListFormat::Csv, {}, metrics, *probe, undo)
+                 .refusal &&
+            !importChart(changedCsv(largeCsv(people, true)), ChartListFormat::Csv, {}, metrics,
+                         *probe, undo)
+                 .refusal)
+            low = people;
+    }
+    importChart(largeCsv(low, true), ChartListFormat::Csv, {}, metrics, *chart, undo);
+    const std::string list = changedCsv(largeCsv(low, true));
+    auto updated = std::make_unique<TableGrid>();
+    for (auto _ : state) {
+        ChartUpdateResult result =
+            updateChart(*chart, list, ChartListFormat::Csv, metrics, true, *updated);
+        benchmark::DoNotOptimize(result);
+    }
+    state.counters["people"] = low;
+}
+
 } // namespace
 
+BENCHMARK(updateLargest)->Name("import/update_largest")->Unit(benchmark::kMillisecond);
 BENCHMARK(layout2000)
     ->Name("import/layout_2000")
     ->Arg(static_cast<int>(ChartStacking::None))

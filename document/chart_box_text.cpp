@@ -12,12 +12,6 @@ constexpr int LineThickness = 1;
 // Pixels kept free between the text and each side of the box outline.
 constexpr int TextMargin = 2;
 
-// The text area of a box n cells long, as the painter gives it to the cell text.
-int textArea(int cells, int cellSize)
-{
-    return cells * (cellSize + Separation) - Separation - LineThickness;
-}
-
 bool isLowSurrogate(char16_t c)
 {
     return c >= 0xDC00 && c <= 0xDFFF;
@@ -93,6 +87,11 @@ std::u16string twoLineText(const std::u16string& name, const std::u16string& tit
 
 } // namespace
 
+int chartTextArea(int cells, int cellSize)
+{
+    return cells * (cellSize + Separation) - Separation - LineThickness;
+}
+
 std::vector<MeasuredPerson> measurePeople(const ChartTree& tree, const ChartTextMetrics& metrics)
 {
     std::vector<MeasuredPerson> measured(tree.people.size());
@@ -125,7 +124,7 @@ ChartBoxes chartBoxes(const ChartTree& tree, const std::vector<MeasuredPerson>& 
                       const TableTemplate& t, const ChartTextMetrics& metrics, bool withTexts)
 {
     const std::size_t n = people.size();
-    const int maxText = textArea(widestChartBox(t), t.cellSize) - 2 * TextMargin;
+    const int maxText = chartTextArea(widestChartBox(t), t.cellSize) - 2 * TextMargin;
     ChartBoxes boxes;
     boxes.sizes.resize(n);
     boxes.texts.resize(n);
@@ -154,13 +153,13 @@ ChartBoxes chartBoxes(const ChartTree& tree, const std::vector<MeasuredPerson>& 
         }
         const int needed = std::max(nameWidth, titleWidth) + 2 * TextMargin;
         int columns = 2;
-        while (textArea(columns, t.cellSize) < needed)
+        while (chartTextArea(columns, t.cellSize) < needed)
             columns += 2;
         boxes.sizes[i].columns = columns;
 
         const int lines = title.empty() ? 1 : 2;
         int rows = 1;
-        while (textArea(rows, t.cellSize) < lines * metrics.lineHeight)
+        while (chartTextArea(rows, t.cellSize) < lines * metrics.lineHeight)
             ++rows;
         auto& level = levelRows[static_cast<std::size_t>(tree.depth[i])];
         level = std::max(level, rows);
@@ -168,7 +167,8 @@ ChartBoxes chartBoxes(const ChartTree& tree, const std::vector<MeasuredPerson>& 
         if (!withTexts)
             continue;
         std::u16string text =
-            title.empty() ? name : twoLineText(name, title, textArea(columns, t.cellSize), metrics);
+            title.empty() ? name
+                          : twoLineText(name, title, chartTextArea(columns, t.cellSize), metrics);
         if (text.size() > MaxCellTextUnits)
             text.resize(MaxCellTextUnits);
         boxes.texts[i] = std::move(text);

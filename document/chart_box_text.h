@@ -43,6 +43,9 @@ ChartBoxes chartBoxes(const ChartTree& tree, const std::vector<MeasuredPerson>& 
                       const TableTemplate& tableTemplate, const ChartTextMetrics& metrics,
                       bool withTexts = true);
 
+// The text area of a box n cells long, as the painter gives it to the cell text.
+int chartTextArea(int cells, int cellSize);
+
 // The widest box a template allows, in cells: a third of the page, so that a level always has
 // room for three boxes.
 int widestChartBox(const TableTemplate& tableTemplate);

@@ -136,10 +136,9 @@ Colour chartLevelColour(int depth)
     return Palette[static_cast<std::size_t>(depth) % Palette.size()];
 }
 
-void buildChartGrid(TableGrid& grid, UndoStore& undo, const ChartTree& tree, const ChartFit& fit)
+std::vector<ChartBoxPlacement> placedChartBoxes(const ChartFit& fit)
 {
     const TableTemplate& t = fit.tableTemplate;
-    createTable(grid, undo, t);
     const int rowOffset = fit.layout.rows < t.rows ? 1 : 0;
     const int columnOffset = (t.columns - fit.layout.columns) / 2;
     std::vector<ChartBoxPlacement> boxes = fit.layout.boxes;
@@ -148,6 +147,13 @@ void buildChartGrid(TableGrid& grid, UndoStore& undo, const ChartTree& tree, con
         b.column += columnOffset;
         b.anchor += columnOffset;
     }
+    return boxes;
+}
+
+void buildChartGrid(TableGrid& grid, UndoStore& undo, const ChartTree& tree, const ChartFit& fit)
+{
+    createTable(grid, undo, fit.tableTemplate);
+    const std::vector<ChartBoxPlacement> boxes = placedChartBoxes(fit);
     for (std::size_t i = 0; i < boxes.size(); ++i) {
         const ChartPerson& p = tree.people[i];
         writeBox(grid, boxes[i], fit.boxes.texts[i],

@@ -13,5 +13,8 @@ struct UndoStore;
 // the page with a free row above it when there is room. The undo store is emptied, as by New.
 void buildChartGrid(TableGrid& grid, UndoStore& undo, const ChartTree& tree, const ChartFit& fit);
 
+// The boxes of the fit where buildChartGrid puts them on the page, by person.
+std::vector<ChartBoxPlacement> placedChartBoxes(const ChartFit& fit);
+
 // The background of a level's boxes when the list gives none.
 Colour chartLevelColour(int depth);

@@ -151,10 +151,9 @@ std::string_view importText(ImportText text, LanguageId language)
     return Texts[static_cast<std::size_t>(text)][static_cast<std::size_t>(column)];
 }
 
-std::string importMessage(ImportText text,
-                          const std::vector<std::pair<std::string_view, std::string>>& values)
+std::string fillPlaceholders(std::string_view pattern,
+                             const std::vector<std::pair<std::string_view, std::string>>& values)
 {
-    const std::string_view pattern = importText(text, currentLanguage());
     std::string result;
     std::size_t i = 0;
     while (i < pattern.size()) {
@@ -179,4 +178,10 @@ std::string importMessage(ImportText text,
         i = close + 1;
     }
     return result;
+}
+
+std::string importMessage(ImportText text,
+                          const std::vector<std::pair<std::string_view, std::string>>& values)
+{
+    return fillPlaceholders(importText(text, currentLanguage()), values);
 }

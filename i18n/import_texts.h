@@ -41,3 +41,7 @@ std::string_view importText(ImportText text, LanguageId language);
 // The text in the current language with its placeholders replaced.
 std::string importMessage(ImportText text,
                           const std::vector<std::pair<std::string_view, std::string>>& values = {});
+
+// The pattern with each {key} replaced by its value; an unknown key stays as it is.
+std::string fillPlaceholders(std::string_view pattern,
+                             const std::vector<std::pair<std::string_view, std::string>>& values);

@@ -1,9 +1,12 @@
 #include "app/command_table.h"
 #include "app/editor_state.h"
+#include "app/export_list_command.h"
 #include "app/import_chart_menu_command.h"
 #include "app/main_window.h"
 #include "app/menu_bar.h"
+#include "app/update_chart_command.h"
 #include "app/work_file_commands.h"
+#include "document/chart_commands.h"
 #include "document/table_template.h"
 #include "document/text_encoding.h"
 #include "document/undo_store.h"
@@ -134,19 +137,26 @@ QMenu* chartMenu(const MainWindow& window)
     return window.menuBar()->actions().at(4)->menu();
 }
 
-TEST_F(ImportChartMenu, item_ends_the_chart_menu_in_every_language_and_is_never_greyed)
+TEST_F(ImportChartMenu, the_list_items_close_the_chart_menu_in_every_language)
 {
     struct Case {
         int languageItem;
-        const char* text;
+        const char* import;
+        const char* update;
+        const char* exportList;
     };
     const Case cases[] = {
-        {2006, "Importar organigrama de una lista…"},
-        {2007, "Importar organograma de uma lista…"},
-        {2008, "Importer un organigramme d'une liste…"},
-        {2009, "Organigramm aus Liste importieren…"},
-        {2010, "Import chart from a list…"},
-        {2011, "Importa organigramma da un elenco…"},
+        {2006, "Importar organigrama de una lista…", "Actualizar organigrama desde una lista…",
+         "Exportar organigrama como lista…"},
+        {2007, "Importar organograma de uma lista…", "Atualizar organograma a partir de uma lista…",
+         "Exportar organograma como lista…"},
+        {2008, "Importer un organigramme d'une liste…",
+         "Mettre à jour l'organigramme depuis une liste…", "Exporter l'organigramme en liste…"},
+        {2009, "Organigramm aus Liste importieren…", "Organigramm aus Liste aktualisieren…",
+         "Organigramm als Liste exportieren…"},
+        {2010, "Import chart from a list…", "Update chart from a list…", "Export chart as list…"},
+        {2011, "Importa organigramma da un elenco…", "Aggiorna organigramma da un elenco…",
+         "Esporta organigramma come elenco…"},
     };
     start();
     for (const bool withTable : {false, true}) {
@@ -155,17 +165,136 @@ TEST_F(ImportChartMenu, item_ends_the_chart_menu_in_every_language_and_is_never_
         for (const Case& c : cases) {
             run(c.languageItem);
             const QList<QAction*> items = chartMenu(*window)->actions();
-            ASSERT_EQ(items.size(), 5);
+            ASSERT_EQ(items.size(), 7);
             EXPECT_TRUE(items[3]->isSeparator());
             EXPECT_EQ(items[4], window->menuItems.at(ImportChartItem));
-            EXPECT_EQ(items[4]->text().toStdString(), c.text);
-            EXPECT_EQ(stateOf(ImportChartItem), ItemEnabled) << c.text;
-            // The item's id is no other item's: the chart commands keep their own.
+            EXPECT_EQ(items[4]->text().toStdString(), c.import);
+            EXPECT_EQ(items[5], window->menuItems.at(UpdateChartItem));
+            EXPECT_EQ(items[5]->text().toStdString(), c.update);
+            EXPECT_EQ(items[6], window->menuItems.at(ExportChartListItem));
+            EXPECT_EQ(items[6]->text().toStdString(), c.exportList);
+            // Import is never greyed; the update and the export need a table.
+            EXPECT_EQ(stateOf(ImportChartItem), ItemEnabled) << c.import;
+            EXPECT_EQ(stateOf(UpdateChartItem), withTable ? ItemEnabled : ItemGreyed);
+            EXPECT_EQ(stateOf(ExportChartListItem), withTable ? ItemEnabled : ItemGreyed);
+            // The items' ids are no other item's: the chart commands keep their own.
             EXPECT_EQ(items[0], window->menuItems.at(3300));
             EXPECT_EQ(items[2], window->menuItems.at(3301));
             EXPECT_EQ(stateOf(3300), withTable ? ItemEnabled : ItemGreyed);
         }
     }
+}
+
+TEST_F(ImportChartMenu, export_writes_the_chart_as_a_list_that_imports_as_the_same_chart)
+{
+    start();
+    importList(write("team.csv", "id,name,manager,title\n1,Ana Ruiz,,Director\n2,Luis Gil,1,\n"
+                                 "3,Eva Sanz,1,Finance\n"));
+    const std::string chart = gridBytes("chart.qvtb");
+    state.lastFolder = dir.string() + "/";
+    messages.fileRequests.clear();
+    const std::string list = (dir / "again.csv").string();
+    messages.files.push_back(list);
+    run(ExportChartListItem);
+    ASSERT_EQ(messages.fileRequests.size(), 1u);
+    EXPECT_TRUE(messages.fileRequests[0].save);
+    EXPECT_EQ(messages.fileRequests[0].title, "Export chart as list");
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].text, "3 people written to " + list + ".");
+    EXPECT_EQ(readBytes(list), "id,name,manager,title,colour\n1,Ana Ruiz,,Director,\n"
+                               "2,Luis Gil,1,,\n3,Eva Sanz,1,Finance,\n");
+    // The export changes nothing; importing it gives the chart back.
+    EXPECT_EQ(gridBytes("after.qvtb"), chart);
+    importList(list);
+    EXPECT_EQ(gridBytes("again.qvtb"), chart);
+}
+
+TEST_F(ImportChartMenu, update_is_one_undo_step_keeps_the_look_and_shows_the_report)
+{
+    start();
+    importList(write("team.csv", "id,name,manager\n1,Ana Ruiz,\n2,Luis Gil,1\n3,Eva Sanz,1\n"));
+    // Restyled, saved: the update then marks the table changed again.
+    CellRecord* ana = nullptr;
+    for (int c = 0; c < state.grid->columns && !ana; ++c)
+        if (cellText(state.grid->at(1, c)).find(u"Ana Ruiz") != std::u16string::npos)
+            ana = &state.grid->at(1, c);
+    ASSERT_TRUE(ana);
+    ana->backColour = rgbColour(1, 2, 3);
+    assignText(ana->fontName, "Arial");
+    state.modified = false;
+    const std::string before = gridBytes("before.qvtb");
+    messages.shown.clear();
+    messages.fileRequests.clear();
+
+    messages.files.push_back(
+        write("changed.csv", "id,name,manager\n1,Ana Ruiz,\n2,Luis Gil,1\n4,Rui Lobo,2\n"));
+    run(UpdateChartItem);
+    ASSERT_EQ(messages.fileRequests.size(), 1u);
+    EXPECT_FALSE(messages.fileRequests[0].save);
+    EXPECT_EQ(messages.fileRequests[0].title, "Update chart from a list");
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].text,
+              "Chart updated from " + (dir / "changed.csv").string() +
+                  ": 3 people (Horizontal 64 pixels).\r\nJoined: Rui Lobo\r\nLeft: Eva Sanz");
+    EXPECT_TRUE(state.modified);
+    EXPECT_EQ(cellsHolding("Rui Lobo"), 1);
+    EXPECT_EQ(cellsHolding("Eva Sanz"), 0);
+    int restyled = 0;
+    for (int r = 0; r < state.grid->rows; ++r)
+        for (int c = 0; c < state.grid->columns; ++c) {
+            const CellRecord& cell = state.grid->at(r, c);
+            if (cellText(cell).find(u"Ana Ruiz") != std::u16string::npos) {
+                EXPECT_EQ(cell.backColour, rgbColour(1, 2, 3));
+                EXPECT_EQ(readText(cell.fontName), "Arial");
+                ++restyled;
+            }
+        }
+    EXPECT_EQ(restyled, 1);
+    const std::string updated = gridBytes("updated.qvtb");
+
+    // Undo takes the whole update back, Redo brings it again.
+    EXPECT_EQ(stateOf(1051), ItemEnabled);
+    run(1051);
+    EXPECT_TRUE(gridBytes("undone.qvtb") == before);
+    run(RedoItem);
+    EXPECT_TRUE(gridBytes("redone.qvtb") == updated);
+}
+
+TEST_F(ImportChartMenu, update_asks_before_removing_what_is_in_the_way_and_no_keeps_the_table)
+{
+    start();
+    importList(write("team.csv", "id,name,manager\n1,Ana Ruiz,\n2,Luis Gil,1\n"));
+    // Notes across the whole row below Luis Gil are in the way of anyone reporting to him.
+    for (int c = 0; c < state.grid->columns; ++c)
+        state.grid->at(7, c).selected = 1;
+    createTableCells(*state.grid, state.undo);
+    state.modified = false;
+    const std::string before = gridBytes("before.qvtb");
+    messages.shown.clear();
+    const std::string list =
+        write("changed.csv", "id,name,manager\n1,Ana Ruiz,\n2,Luis Gil,1\n3,Eva Sanz,2\n");
+    messages.files.push_back(list);
+    messages.answers.push_back(MessageAnswer::No);
+    run(UpdateChartItem);
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].buttons, MessageButtons::YesNo);
+    // Only the notes where Eva Sanz's box goes are in the way; the others may stay.
+    EXPECT_EQ(messages.shown[0].text,
+              "The new chart needs the cells of what was added by hand: the empty box at row 8, "
+              "column 8; the empty box at row 8, column 9.\r\nRemove it and update?");
+    EXPECT_TRUE(gridBytes("kept.qvtb") == before);
+    EXPECT_FALSE(state.modified);
+
+    messages.shown.clear();
+    messages.files.push_back(list);
+    messages.answers.push_back(MessageAnswer::Yes);
+    run(UpdateChartItem);
+    ASSERT_EQ(messages.shown.size(), 2u);
+    EXPECT_NE(messages.shown[1].text.find("Removed (in no list): the empty box at row 8, column 8"),
+              std::string::npos)
+        << messages.shown[1].text;
+    EXPECT_EQ(cellsHolding("Eva Sanz"), 1);
+    EXPECT_EQ(state.grid->at(7, 0).inTable, 1) << "a note out of the way stays";
 }
 
 TEST_F(ImportChartMenu, a_list_becomes_a_new_unsaved_table_shown_as_new_shows_one)
