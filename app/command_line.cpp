@@ -3,6 +3,7 @@
 #include "app/command_line_commands.h"
 #include "app/command_line_support.h"
 #include "app/export_list_command.h"
+#include "app/program_version.h"
 #include "app/work_file_commands.h"
 #include "document/text_encoding.h"
 #include "i18n/message_catalog.h"
@@ -12,8 +13,6 @@
 
 namespace {
 
-constexpr const char* Version = "cuadrivista 0.1.0";
-
 int commandHelp(const CommandContext& context)
 {
     std::fputs(commandLineUsage().c_str(), context.out);
@@ -22,7 +21,7 @@ int commandHelp(const CommandContext& context)
 
 int commandVersion(const CommandContext& context)
 {
-    std::fprintf(context.out, "%s\n", Version);
+    std::fprintf(context.out, "cuadrivista %s\n", ProgramVersion);
     return 0;
 }
 

@@ -7,6 +7,8 @@
 #include "app/export_list_command.h"
 #include "app/import_chart_menu_command.h"
 #include "app/main_window.h"
+#include "app/menu_bar.h"
+#include "app/program_version.h"
 #include "app/qt_translations.h"
 #include "app/recovery_keeper.h"
 #include "app/update_chart_command.h"
@@ -14,6 +16,7 @@
 #include "app/work_file_dialog.h"
 #include "document/table_template.h"
 #include "i18n/editor_texts.h"
+#include "i18n/help_texts.h"
 #include "i18n/message_catalog.h"
 #include "platform/message_service.h"
 #include "platform/settings_file.h"
@@ -23,8 +26,12 @@
 #include "ui/author_dialog.h"
 #include "ui/canvas_widget.h"
 
+#include <QAction>
+#include <QKeySequence>
 #include <QLabel>
 #include <QPixmap>
+#include <QStringList>
+#include <QtGlobal>
 
 namespace {
 
@@ -318,6 +325,24 @@ void askToLeave(MainWindow& w)
 
 namespace {
 
+// The keys of every menu item that has one, read from the bar itself so that the list is
+// always the one the menus answer to, then the canvas's own keys.
+void showShortcuts(MainWindow& w)
+{
+    std::string list = helpText(HelpText::ShortcutsHeading) + "\r\n";
+    for (const auto& [id, action] : w.menuItems) {
+        if (action->shortcuts().isEmpty())
+            continue;
+        QStringList keys;
+        for (const QKeySequence& key : action->shortcuts())
+            keys << key.toString(QKeySequence::NativeText);
+        list += "    " + keys.join(", ").toStdString() + "  \xE2\x80\x94  " +
+                action->text().remove('&').toStdString() + "\r\n";
+    }
+    list += "\r\n" + helpText(HelpText::CanvasKeys);
+    w.messages.showMessage(list, helpText(HelpText::ShortcutsItem), MessageButtons::Ok);
+}
+
 void dispatchCommand(MainWindow& w, int id)
 {
     EditorState& s = w.state;
@@ -378,6 +403,13 @@ void dispatchCommand(MainWindow& w, int id)
         break;
     case 1005:
         author(w);
+        break;
+    case HelpShortcutsItem:
+        showShortcuts(w);
+        break;
+    case HelpAboutItem:
+        w.messages.showMessage(fillIn(helpText(HelpText::About), ProgramVersion, qVersion()),
+                               helpText(HelpText::AboutItem), MessageButtons::Ok);
         break;
     case 1002:
         exitProgram(w);

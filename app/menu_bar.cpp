@@ -5,6 +5,7 @@
 #include "app/import_chart_menu_command.h"
 #include "i18n/chart_list_texts.h"
 #include "i18n/editor_texts.h"
+#include "i18n/help_texts.h"
 #include "i18n/import_texts.h"
 #include "i18n/message_catalog.h"
 #include "platform/raster.h"
@@ -222,6 +223,10 @@ MenuItems buildMenuBar(QMainWindow& window, Colour favouriteBackground,
     for (int i = 0; i < 14; ++i)
         b.add(charset, 1090 + i,
               charsetRows[i] ? text(CatalogTable::CharsetMenu, charsetRows[i]) : literal[i]);
+
+    QMenu* help = bar->addMenu(QString::fromStdString(helpText(HelpText::HelpMenu)));
+    b.add(help, HelpShortcutsItem, QString::fromStdString(helpText(HelpText::ShortcutsItem)));
+    b.add(help, HelpAboutItem, QString::fromStdString(helpText(HelpText::AboutItem)));
 
     // Qt shows a check mark only on a checkable item; each check group starts with its
     // first item checked, as the bar always has.

@@ -32,6 +32,9 @@ inline constexpr int CopyConfigItems[15] = {1072, 1073, 1074, 1075, 1076, 1077, 
 constexpr int RedoItem = 1052;
 constexpr int SaveItem = 1053;
 constexpr int FirstRecentFileItem = 1120;
+// The Help menu, last on the bar.
+constexpr int HelpShortcutsItem = 1130;
+constexpr int HelpAboutItem = 1131;
 inline constexpr int LeftToolItems[4] = {1008, 1009, 1022, 1112};
 inline constexpr int RightToolItems[2] = {1015, 1016};
 // The character-set items run from 1090 to 1103 with these codes.

@@ -8,6 +8,7 @@
 #include "document/undo_store.h"
 #include "i18n/editor_texts.h"
 #include "i18n/export_texts.h"
+#include "i18n/help_texts.h"
 #include "i18n/message_catalog.h"
 #include "tests/support/recording_messages.h"
 #include "ui/canvas_widget.h"
@@ -16,6 +17,7 @@
 #include <QApplication>
 #include <QIcon>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -262,10 +264,11 @@ TEST_F(Editor, menus_hold_their_items_in_order_with_separators_and_submenus)
          1084, 1085, 0, 1071},
         {3308},
         {1090, 1091, 1092, 1093, 1094, 1095, 1096, 1097, 1098, 1099, 1100, 1101, 1102, 1103},
+        {HelpShortcutsItem, HelpAboutItem},
     };
     const QList<QAction*> menus = window->menuBar()->actions();
-    ASSERT_EQ(menus.size(), 9);
-    for (int m = 0; m < 9; ++m)
+    ASSERT_EQ(menus.size(), 10);
+    for (int m = 0; m < 10; ++m)
         EXPECT_EQ(menuIds(menus[m]->menu(), window->menuItems), expected[m]) << m;
 
     const QMenu* newMenu = menus[0]->menu()->actions()[0]->menu();
@@ -540,6 +543,38 @@ TEST_F(Editor, a_first_start_takes_the_language_of_the_system_locale)
     EXPECT_EQ(startingSettings(ini.string(), "de_DE.UTF-8").language, French);
     writeText(ini, "[General]\r\ncaracteres=0\r\n");
     EXPECT_EQ(startingSettings(ini.string(), "de_DE.UTF-8").language, Spanish);
+}
+
+// Help is the last menu, in the language of the others: the keys listed are those the menu
+// items answer to, and About names the version.
+TEST_F(Editor, help_lists_the_keys_of_the_menus_and_about_names_the_version)
+{
+    for (const LanguageId language : {English, German}) {
+        SCOPED_TRACE(language);
+        window.reset();
+        messages.shown.clear();
+        writeText(ini, "[General]\r\nIdioma=" + std::to_string(language) + "\r\n");
+        start();
+        const QList<QAction*> menus = window->menuBar()->actions();
+        EXPECT_EQ(menus.back()->text().toStdString(), helpText(HelpText::HelpMenu));
+        run(HelpShortcutsItem);
+        ASSERT_EQ(messages.shown.size(), 1u);
+        const std::string& keys = messages.shown[0].text;
+        EXPECT_EQ(keys.rfind(helpText(HelpText::ShortcutsHeading), 0), 0u);
+        for (const int id : {SaveItem, 1006, RedoItem, 1051}) {
+            const QAction* item = window->menuItems.at(id);
+            EXPECT_NE(keys.find(item->text().remove('&').toStdString()), std::string::npos) << id;
+            EXPECT_NE(keys.find(item->shortcut().toString(QKeySequence::NativeText).toStdString()),
+                      std::string::npos)
+                << id;
+        }
+        EXPECT_NE(keys.find(helpText(HelpText::CanvasKeys)), std::string::npos);
+        run(HelpAboutItem);
+        ASSERT_EQ(messages.shown.size(), 2u);
+        EXPECT_NE(messages.shown[1].text.find("Cuadrivista 0."), std::string::npos);
+        EXPECT_NE(messages.shown[1].text.find(qVersion()), std::string::npos);
+        EXPECT_EQ(messages.shown[1].caption, helpText(HelpText::AboutItem));
+    }
 }
 
 TEST_F(Editor, escape_answered_no_stays)
