@@ -39,6 +39,13 @@ void finishWriter(RecoveryKeeper& keeper)
         keeper.writer.join();
 }
 
+// The date of a copy is written as people of the interface's language write dates.
+QString languageLocaleName(LanguageId language)
+{
+    const char* names[6] = {"es_ES", "pt_PT", "fr_FR", "de_DE", "en_GB", "it_IT"};
+    return language >= Spanish && language <= Italian ? names[language - 1] : "es_ES";
+}
+
 std::string quoted(const std::string& name)
 {
     return "\xE2\x80\x9C" + name + "\xE2\x80\x9D";
@@ -201,7 +208,9 @@ bool offerRecovery(MainWindow& w)
         const std::string table = copy.workFile.empty() ? editorText(EditorText::UntitledTable)
                                                         : quoted(namePart(copy.workFile));
         const QDateTime written = QDateTime::fromSecsSinceEpoch(copy.writtenAt);
-        const std::string when = QLocale().toString(written, QLocale::ShortFormat).toStdString();
+        const std::string when = QLocale(languageLocaleName(currentLanguage()))
+                                     .toString(written, QLocale::ShortFormat)
+                                     .toStdString();
         const MessageAnswer answer =
             w.messages.showMessage(fillIn(editorText(EditorText::RecoveryOffer), table, when),
                                    caption, MessageButtons::YesNo);
