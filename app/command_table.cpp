@@ -442,6 +442,13 @@ void runCommand(MainWindow& w, int id)
 {
     dispatchCommand(w, id);
     // The title, Undo, Redo and the recovery copy follow whatever the command did.
-    if (!w.ended)
-        refreshDocumentState(w);
+    if (w.ended)
+        return;
+    refreshDocumentState(w);
+    // A command may have shown a chooser or a message; the keys go back to the canvas (Ctrl+Z
+    // straight after an update), also where no window manager hands the focus back.
+    if (w.isVisible()) {
+        w.activateWindow();
+        w.canvas->setFocus();
+    }
 }
