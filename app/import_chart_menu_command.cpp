@@ -86,10 +86,9 @@ void importChartFromList(MainWindow& w)
                                  file.bytes.size());
 
     // The grid and the undo store are only touched once the chart fits.
-    const ChartImportResult result =
-        importChart(bytes, chartListFormat(path, bytes), ChartTemplateRequest{},
-                    defaultCellTextMetrics(s.painter.charsetCode), *s.grid, s.undo,
-                    chartPhotoSource(path));
+    const ChartImportResult result = importChart(
+        bytes, chartListFormat(path, bytes), ChartTemplateRequest{},
+        defaultCellTextMetrics(s.painter.charsetCode), *s.grid, s.undo, chartPhotoSource(path));
     if (result.refusal) {
         w.messages.showMessage(chartRefusalMessage(*result.refusal), programmerTitle(),
                                MessageButtons::Ok);

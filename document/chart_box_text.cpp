@@ -179,9 +179,9 @@ ChartBoxes chartBoxes(const ChartTree& tree, const std::vector<MeasuredPerson>& 
         if (!withTexts)
             continue;
         std::u16string text =
-            titles[i].empty() ? names[i]
-                              : twoLineText(names[i], titles[i],
-                                            chartTextArea(textColumns, t.cellSize), metrics);
+            titles[i].empty()
+                ? names[i]
+                : twoLineText(names[i], titles[i], chartTextArea(textColumns, t.cellSize), metrics);
         if (text.size() > MaxCellTextUnits)
             text.resize(MaxCellTextUnits);
         boxes.texts[i] = std::move(text);

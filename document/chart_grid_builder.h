@@ -11,7 +11,8 @@ struct UndoStore;
 // master, its background from the level's colour or the list's; connector lines in the free
 // cells between the boxes exactly as Create line leaves them. The chart is centred across
 // the page with a free row above it when there is room. A box with a photo starts with a
-// square merged cell holding the picture, as the picture tool leaves one. The undo store is emptied, as by New.
+// square merged cell holding the picture, as the picture tool leaves one. The undo store is
+// emptied, as by New.
 void buildChartGrid(TableGrid& grid, UndoStore& undo, const ChartTree& tree, const ChartFit& fit);
 
 // The boxes of the fit where buildChartGrid puts them on the page, by person.

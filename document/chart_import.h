@@ -15,7 +15,8 @@ struct UndoStore;
 enum class ChartListFormat { Csv, Outline };
 
 // What an import did: on a refusal, the reason and nothing else (the grid and the undo store
-// are untouched); otherwise the template chosen, the number of people, the names cut and the photos left out.
+// are untouched); otherwise the template chosen, the number of people, the names cut and the photos
+// left out.
 struct ChartImportResult {
     std::optional<ChartRefusal> refusal;
     std::vector<ChartWarning> warnings;

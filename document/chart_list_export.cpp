@@ -62,7 +62,8 @@ std::string chartListCsv(const TableGrid& grid, const ChartReading& chart, Chart
     // A box's photo is the picture in its photo cell, or else one placed on the box itself.
     const auto photoOf = [&](int b) {
         const ChartBox& box = chart.boxes[static_cast<std::size_t>(b)];
-        const CellRecord& cell = grid.at(box.row, box.photoColumns > 0 ? box.column : box.textColumn);
+        const CellRecord& cell =
+            grid.at(box.row, box.photoColumns > 0 ? box.column : box.textColumn);
         return chartPicturePath(readText(cell.picture));
     };
     bool photos = false;

@@ -18,8 +18,8 @@ bool namesPicture(std::string_view text)
     std::string extension(text.substr(dot + 1));
     std::transform(extension.begin(), extension.end(), extension.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    static constexpr std::array<std::string_view, 9> Pictures = {
-        "png", "jpg", "jpeg", "gif", "bmp", "ico", "tif", "tiff", "webp"};
+    static constexpr std::array<std::string_view, 9> Pictures = {"png", "jpg", "jpeg", "gif", "bmp",
+                                                                 "ico", "tif", "tiff", "webp"};
     return std::find(Pictures.begin(), Pictures.end(), extension) != Pictures.end();
 }
 

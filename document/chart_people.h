@@ -15,7 +15,7 @@ struct ChartPerson {
     std::string managerId; // empty for a person at the top of a tree
     std::optional<Colour> colour;
     std::string photo; // a picture's path as the list gives it; once checked, where it is read
-    int line = 0; // the line of the file the person was read from, counting from 1
+    int line = 0;      // the line of the file the person was read from, counting from 1
 };
 
 // Bounds on what an import reads: far above any chart a page holds, low enough that a

@@ -29,8 +29,8 @@ std::vector<ChartWarning> resolveChartPhotos(std::vector<ChartPerson>& people,
                 : (std::filesystem::path(source.folder) / given).lexically_normal().string();
         // A path the cell cannot hold whole would name another file once cut.
         const std::size_t room = CellRecord{}.picture.size() - 1;
-        const bool fits = path.size() + 1 + LongestColourText <= room &&
-                          path.find('|') == std::string::npos;
+        const bool fits =
+            path.size() + 1 + LongestColourText <= room && path.find('|') == std::string::npos;
         if (!fits || !source.readable(path)) {
             ChartWarning warning;
             warning.line = person.line;

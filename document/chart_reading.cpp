@@ -32,8 +32,9 @@ std::vector<ChartBox> withPhotosJoined(const TableGrid& grid, std::vector<ChartB
                                        std::vector<int>& boxAtCell)
 {
     const auto boxAt = [&](int row, int column) {
-        return insideGrid(row, column) ? boxAtCell[static_cast<std::size_t>(row) * GridSize + column]
-                                       : -1;
+        return insideGrid(row, column)
+                   ? boxAtCell[static_cast<std::size_t>(row) * GridSize + column]
+                   : -1;
     };
     std::vector<bool> joined(boxes.size(), false);
     bool any = false;

@@ -52,8 +52,8 @@ class ChartPhotoReaders : public ::testing::TestWithParam<ReaderCase> {};
 TEST_P(ChartPhotoReaders, read_resolve_and_warn)
 {
     const ReaderCase& c = GetParam();
-    ChartList list = c.format == ChartListFormat::Csv ? readChartCsv(c.list)
-                                                      : readChartOutline(c.list);
+    ChartList list =
+        c.format == ChartListFormat::Csv ? readChartCsv(c.list) : readChartOutline(c.list);
     ASSERT_FALSE(list.refusal);
     const auto warnings = resolveChartPhotos(
         list.people, photosIn({"/lists/ana.png", "/pics/bo.jpg", "/pics/cy.png"}));
@@ -82,10 +82,18 @@ INSTANTIATE_TEST_SUITE_P(
                    {"CEO", "", "", ""},
                    {"/lists/ana.png", "/pics/bo.jpg", "", ""},
                    {4}},
-        ReaderCase{"csv_relative_upwards", "name,photo\nCy,../pics/./cy.png\n",
-                   ChartListFormat::Csv, {""}, {"/pics/cy.png"}, {}},
-        ReaderCase{"csv_path_too_long_for_a_cell", "name,photo\nCy," + LongPath + "\n",
-                   ChartListFormat::Csv, {""}, {""}, {2}},
+        ReaderCase{"csv_relative_upwards",
+                   "name,photo\nCy,../pics/./cy.png\n",
+                   ChartListFormat::Csv,
+                   {""},
+                   {"/pics/cy.png"},
+                   {}},
+        ReaderCase{"csv_path_too_long_for_a_cell",
+                   "name,photo\nCy," + LongPath + "\n",
+                   ChartListFormat::Csv,
+                   {""},
+                   {""},
+                   {2}},
         ReaderCase{"outline_third_part",
                    "Ana - CEO - ana.png\n\tBo - VP - Sales\n\tCy - CTO - /pics/cy.png\n"
                    "\t\tDi - Dev - di.PNG\n",
@@ -111,9 +119,10 @@ std::string withPhotos(const std::string& csv)
     while (start < csv.size()) {
         const std::size_t end = csv.find('\n', start);
         const std::string row = csv.substr(start, end - start);
-        out += row + (line == 0                ? ",photo"
-                      : line % 2 == 1          ? ",p" + std::to_string(line) + ".png"
-                                               : ",") +
+        out += row +
+               (line == 0       ? ",photo"
+                : line % 2 == 1 ? ",p" + std::to_string(line) + ".png"
+                                : ",") +
                "\n";
         ++line;
         start = end + 1;
@@ -146,8 +155,8 @@ const struct {
     double topChance;
     int maxReports;
     int spread;
-} Trees[] = {{1, 1, 0, 5, 1},  {3, 7, 0.3, 3, 1},   {4, 12, 0.05, 6, 2}, {7, 40, 0.1, 4, 3},
-             {13, 35, 0.05, 4, 1}, {17, 20, 0.02, 2, 1}};
+} Trees[] = {{1, 1, 0, 5, 1},    {3, 7, 0.3, 3, 1},    {4, 12, 0.05, 6, 2},
+             {7, 40, 0.1, 4, 3}, {13, 35, 0.05, 4, 1}, {17, 20, 0.02, 2, 1}};
 
 TEST(ChartPhotos, the_photo_square_is_inside_its_box_and_no_text_covers_it)
 {
