@@ -96,6 +96,11 @@ std::string chartRefusalMessage(const ChartRefusal& refusal)
 
 std::string chartWarningMessage(const ChartWarning& warning)
 {
+    if (warning.photoUnreadable)
+        return importMessage(ImportText::PhotoUnreadable,
+                             {{"line", std::to_string(warning.line)},
+                              {"name", quotedChartText(warning.name)},
+                              {"photo", quotedChartText(warning.photo)}});
     return importMessage(
         warning.titleCut ? ImportText::TitleCut : ImportText::NameCut,
         {{"line", std::to_string(warning.line)}, {"name", quotedChartText(warning.name)}});

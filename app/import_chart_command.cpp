@@ -5,6 +5,7 @@
 #include "app/command_line.h"
 #include "app/command_line_commands.h"
 #include "app/console_messages.h"
+#include "app/import_chart_photos.h"
 #include "app/work_file_commands.h"
 #include "app/work_file_target.h"
 #include "document/chart_list_text.h"
@@ -23,9 +24,10 @@
 
 namespace {
 
-constexpr const char* Usage = "Usage: cuadrivista --import-chart LIST OUT.qvtb [--template NAME]\n"
-                              "  (LIST: a .csv with the columns id, name, manager, title, colour,\n"
-                              "  or a .txt outline; NAME: h16 h24 h32 h64 v16 v24 v32 v64)\n";
+constexpr const char* Usage =
+    "Usage: cuadrivista --import-chart LIST OUT.qvtb [--template NAME]\n"
+    "  (LIST: a .csv with the columns id, name, manager, title, colour, photo,\n"
+    "  or a .txt outline; NAME: h16 h24 h32 h64 v16 v24 v32 v64)\n";
 
 int usageError(std::FILE* err, const std::string& problem)
 {
@@ -115,9 +117,9 @@ int runImportChartCommand(const std::vector<std::string>& arguments, std::FILE* 
     const Settings settings = readSettings(settingsPath());
     auto grid = std::make_unique<TableGrid>();
     UndoStore undo;
-    const ChartImportResult result =
-        importChart(bytes, chartListFormat(listPath, bytes), request,
-                    defaultCellTextMetrics(settings.charsetCode), *grid, undo);
+    const ChartImportResult result = importChart(bytes, chartListFormat(listPath, bytes), request,
+                                                 defaultCellTextMetrics(settings.charsetCode),
+                                                 *grid, undo, chartPhotoSource(listPath));
     if (result.refusal) {
         printLine(err, chartRefusalMessage(*result.refusal));
         return 1;

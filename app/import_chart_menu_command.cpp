@@ -5,6 +5,7 @@
 #include "app/command_table.h"
 #include "app/editor_state.h"
 #include "app/import_chart_command.h"
+#include "app/import_chart_photos.h"
 #include "app/main_window.h"
 #include "app/work_file_dialog.h"
 #include "document/cell_marking.h"
@@ -85,9 +86,9 @@ void importChartFromList(MainWindow& w)
                                  file.bytes.size());
 
     // The grid and the undo store are only touched once the chart fits.
-    const ChartImportResult result =
-        importChart(bytes, chartListFormat(path, bytes), ChartTemplateRequest{},
-                    defaultCellTextMetrics(s.painter.charsetCode), *s.grid, s.undo);
+    const ChartImportResult result = importChart(
+        bytes, chartListFormat(path, bytes), ChartTemplateRequest{},
+        defaultCellTextMetrics(s.painter.charsetCode), *s.grid, s.undo, chartPhotoSource(path));
     if (result.refusal) {
         w.messages.showMessage(chartRefusalMessage(*result.refusal), programmerTitle(),
                                MessageButtons::Ok);

@@ -8,6 +8,7 @@
 #include "app/command_line_support.h"
 #include "app/console_messages.h"
 #include "app/import_chart_command.h"
+#include "app/import_chart_photos.h"
 #include "app/work_file_commands.h"
 #include "app/work_file_target.h"
 #include "i18n/chart_list_texts.h"
@@ -68,7 +69,8 @@ int commandUpdateChart(const CommandContext& c)
     auto updated = std::make_unique<TableGrid>();
     const ChartUpdateResult result =
         updateChart(*table.grid, list.bytes(), chartListFormat(listPath, list.bytes()),
-                    defaultCellTextMetrics(c.settings.charsetCode), force, *updated);
+                    defaultCellTextMetrics(c.settings.charsetCode), force, *updated,
+                    chartPhotoSource(listPath));
     if (!result.applied()) {
         printLine(c.err, chartUpdateRefusalMessage(result));
         return 1;

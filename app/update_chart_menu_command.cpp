@@ -6,6 +6,7 @@
 #include "app/command_table.h"
 #include "app/editor_state.h"
 #include "app/import_chart_command.h"
+#include "app/import_chart_photos.h"
 #include "app/main_window.h"
 #include "app/work_file_dialog.h"
 #include "document/cell_marking.h"
@@ -76,14 +77,16 @@ void updateChartFromList(MainWindow& w)
     }
     const ChartTextMetrics metrics = defaultCellTextMetrics(s.painter.charsetCode);
     const ChartListFormat format = chartListFormat(path, list.bytes());
+    const ChartPhotoSource photos = chartPhotoSource(path);
     auto updated = std::make_unique<TableGrid>();
-    ChartUpdateResult result = updateChart(*s.grid, list.bytes(), format, metrics, false, *updated);
+    ChartUpdateResult result =
+        updateChart(*s.grid, list.bytes(), format, metrics, false, *updated, photos);
     if (!result.inTheWay.empty() && !result.refusal) {
         const std::string question = chartListMessage(
             ChartListText::InTheWayQuestion, {{"items", chartHandItemsText(result.inTheWay)}});
         if (w.messages.showMessage(question, caption, MessageButtons::YesNo) != MessageAnswer::Yes)
             return;
-        result = updateChart(*s.grid, list.bytes(), format, metrics, true, *updated);
+        result = updateChart(*s.grid, list.bytes(), format, metrics, true, *updated, photos);
     }
     if (!result.applied()) {
         w.messages.showMessage(chartUpdateRefusalMessage(result), caption, MessageButtons::Ok);

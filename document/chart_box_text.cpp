@@ -133,6 +133,9 @@ ChartBoxes chartBoxes(const ChartTree& tree, const std::vector<MeasuredPerson>& 
         deepest = std::max(deepest, d);
     std::vector<int> levelRows(static_cast<std::size_t>(deepest) + 1, 1);
 
+    std::vector<std::u16string> names(n);
+    std::vector<std::u16string> titles(n);
+    std::vector<int> needed(n, 0);
     for (std::size_t i = 0; i < n; ++i) {
         const MeasuredPerson& m = people[i];
         std::u16string name = m.name;
@@ -151,11 +154,7 @@ ChartBoxes chartBoxes(const ChartTree& tree, const std::vector<MeasuredPerson>& 
                 titleWidth = metrics.width(u" " + title);
             }
         }
-        const int needed = std::max(nameWidth, titleWidth) + 2 * TextMargin;
-        int columns = 2;
-        while (chartTextArea(columns, t.cellSize) < needed)
-            columns += 2;
-        boxes.sizes[i].columns = columns;
+        needed[i] = std::max(nameWidth, titleWidth) + 2 * TextMargin;
 
         const int lines = title.empty() ? 1 : 2;
         int rows = 1;
@@ -163,17 +162,29 @@ ChartBoxes chartBoxes(const ChartTree& tree, const std::vector<MeasuredPerson>& 
             ++rows;
         auto& level = levelRows[static_cast<std::size_t>(tree.depth[i])];
         level = std::max(level, rows);
+        names[i] = std::move(name);
+        titles[i] = std::move(title);
+    }
+    for (std::size_t i = 0; i < n; ++i) {
+        ChartBoxSize& size = boxes.sizes[i];
+        size.rows = levelRows[static_cast<std::size_t>(tree.depth[i])];
+        // The photo's square is as high as the box; the text takes the columns after it, as
+        // many as make the whole box an even number of columns wide.
+        size.photo = tree.people[i].photo.empty() ? 0 : size.rows;
+        int textColumns = size.photo % 2 == 0 ? 2 : 1;
+        while (chartTextArea(textColumns, t.cellSize) < needed[i])
+            textColumns += 2;
+        size.columns = size.photo + textColumns;
 
         if (!withTexts)
             continue;
         std::u16string text =
-            title.empty() ? name
-                          : twoLineText(name, title, chartTextArea(columns, t.cellSize), metrics);
+            titles[i].empty()
+                ? names[i]
+                : twoLineText(names[i], titles[i], chartTextArea(textColumns, t.cellSize), metrics);
         if (text.size() > MaxCellTextUnits)
             text.resize(MaxCellTextUnits);
         boxes.texts[i] = std::move(text);
     }
-    for (std::size_t i = 0; i < n; ++i)
-        boxes.sizes[i].rows = levelRows[static_cast<std::size_t>(tree.depth[i])];
     return boxes;
 }

@@ -113,7 +113,15 @@ std::optional<Colour> parseColour(std::string_view text)
     return rgbColour((value >> 16) & 0xFF, (value >> 8) & 0xFF, value & 0xFF);
 }
 
-enum Column { IdColumn, NameColumn, ManagerColumn, TitleColumn, ColourColumn, ColumnCount };
+enum Column {
+    IdColumn,
+    NameColumn,
+    ManagerColumn,
+    TitleColumn,
+    ColourColumn,
+    PhotoColumn,
+    ColumnCount
+};
 
 } // namespace
 
@@ -136,8 +144,8 @@ ChartList readChartCsv(std::string_view bytes)
         return result;
     }
 
-    constexpr std::array<std::string_view, ColumnCount> Headers = {"id", "name", "manager", "title",
-                                                                   "colour"};
+    constexpr std::array<std::string_view, ColumnCount> Headers = {"id",    "name",   "manager",
+                                                                   "title", "colour", "photo"};
     std::array<int, ColumnCount> index;
     index.fill(-1);
     const CsvRecord& header = records.front();
@@ -192,6 +200,7 @@ ChartList readChartCsv(std::string_view bytes)
         person.managerId = field(ManagerColumn);
         person.title = boxLine(field(TitleColumn));
         person.colour = parseColour(field(ColourColumn));
+        person.photo = boxLine(field(PhotoColumn));
         result.people.push_back(std::move(person));
     }
     return result;

@@ -1,5 +1,7 @@
 #include "document/chart_grid_builder.h"
 
+#include "document/chart_photos.h"
+
 #include "document/table_grid.h"
 #include "document/undo_store.h"
 
@@ -58,16 +60,31 @@ void lineAcross(TableGrid& grid, int row, int column, int count)
     f.horzLineOn = 1;
 }
 
-void writeBox(TableGrid& grid, const ChartBoxPlacement& box, std::u16string_view text,
-              Colour background)
+// A block of table cells merged into one cell, its master at the top left.
+void mergedBlock(TableGrid& grid, int row, int column, int rows, int columns)
 {
-    makeTableCells(grid, box.row, box.column, box.rows, box.columns);
-    if (box.columns > 1)
-        for (int i = box.row; i < box.row + box.rows; ++i)
-            mergeAcross(grid, i, box.column, box.columns);
-    if (box.rows > 1)
-        mergeDown(grid, box.row, box.column, box.rows);
-    CellRecord& master = grid.at(box.row, box.column);
+    makeTableCells(grid, row, column, rows, columns);
+    if (columns > 1)
+        for (int i = row; i < row + rows; ++i)
+            mergeAcross(grid, i, column, columns);
+    if (rows > 1)
+        mergeDown(grid, row, column, rows);
+}
+
+void writeBox(TableGrid& grid, const ChartBoxPlacement& box, std::u16string_view text,
+              Colour background, const std::string& photo)
+{
+    // The photo gets a cell of its own at the box's left, so that it never covers the text,
+    // and holds it as the picture tool leaves it: the path with the box's colour behind it.
+    if (box.photo > 0) {
+        mergedBlock(grid, box.row, box.column, box.rows, box.photo);
+        CellRecord& square = grid.at(box.row, box.column);
+        assignText(square.picture, chartPhotoReference(photo, background));
+        square.backColour = NoFillColour;
+    }
+    const int textColumn = box.column + box.photo;
+    mergedBlock(grid, box.row, textColumn, box.rows, box.columns - box.photo);
+    CellRecord& master = grid.at(box.row, textColumn);
     assignCellText(master, text);
     master.alignment = AlignCentred;
     master.backColour = background;
@@ -157,7 +174,7 @@ void buildChartGrid(TableGrid& grid, UndoStore& undo, const ChartTree& tree, con
     for (std::size_t i = 0; i < boxes.size(); ++i) {
         const ChartPerson& p = tree.people[i];
         writeBox(grid, boxes[i], fit.boxes.texts[i],
-                 p.colour ? *p.colour : chartLevelColour(tree.depth[i]));
+                 p.colour ? *p.colour : chartLevelColour(tree.depth[i]), p.photo);
     }
     for (std::size_t i = 0; i < boxes.size(); ++i)
         writeConnectors(grid, tree, boxes, static_cast<int>(i));

@@ -5,9 +5,11 @@
 #include "document/chart_outline_reader.h"
 #include "document/chart_tree.h"
 
+#include <algorithm>
+
 ChartImportResult importChart(std::string_view bytes, ChartListFormat format,
                               const ChartTemplateRequest& request, const ChartTextMetrics& metrics,
-                              TableGrid& grid, UndoStore& undo)
+                              TableGrid& grid, UndoStore& undo, const ChartPhotoSource& photos)
 {
     ChartImportResult result;
     ChartList list = format == ChartListFormat::Csv ? readChartCsv(bytes) : readChartOutline(bytes);
@@ -15,6 +17,7 @@ ChartImportResult importChart(std::string_view bytes, ChartListFormat format,
         result.refusal = std::move(list.refusal);
         return result;
     }
+    std::vector<ChartWarning> photoWarnings = resolveChartPhotos(list.people, photos);
     ChartTreeResult linked = buildChartTree(std::move(list.people));
     if (linked.refusal) {
         result.refusal = std::move(linked.refusal);
@@ -28,7 +31,11 @@ ChartImportResult importChart(std::string_view bytes, ChartListFormat format,
         return result;
     }
     buildChartGrid(grid, undo, tree, *chosen.fit);
-    result.warnings = std::move(chosen.fit->boxes.warnings);
+    result.warnings = std::move(photoWarnings);
+    result.warnings.insert(result.warnings.end(), chosen.fit->boxes.warnings.begin(),
+                           chosen.fit->boxes.warnings.end());
+    std::stable_sort(result.warnings.begin(), result.warnings.end(),
+                     [](const ChartWarning& a, const ChartWarning& b) { return a.line < b.line; });
     result.tableTemplate = chosen.fit->tableTemplate;
     result.people = static_cast<int>(tree.people.size());
     return result;

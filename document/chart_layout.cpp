@@ -90,6 +90,7 @@ ChartLayout layoutChart(const ChartTree& tree, const std::vector<ChartBoxSize>& 
         box.anchor = static_cast<int>(std::floor(x[i + 1] - minLeft + 1e-7));
         box.rows = sizes[i].rows;
         box.columns = sizes[i].columns;
+        box.photo = sizes[i].photo;
         box.stacked = stacked[i];
         box.column = stacked[i] ? box.anchor + 1 : box.anchor - box.columns / 2;
         box.row = bandTop[static_cast<std::size_t>(layoutDepth[i + 1] - 1)];

@@ -5,10 +5,12 @@
 #include <vector>
 
 // The size of a person's box in cells; the width is always even, so that the line down from
-// a box starts at its centre, in the gap between two columns.
+// a box starts at its centre, in the gap between two columns. A box with a photo keeps a
+// square of photo x photo cells at its left for it; the text has the columns after it.
 struct ChartBoxSize {
     int columns = 2;
     int rows = 1;
+    int photo = 0;
 };
 
 // Where a person's box lies on the grid, in cells from the chart's top-left corner. anchor
@@ -21,6 +23,7 @@ struct ChartBoxPlacement {
     int columns = 2;
     int anchor = 1;
     bool stacked = false;
+    int photo = 0; // columns of the photo's square at the box's left, 0 for none
 };
 
 struct ChartLayout {

@@ -1,6 +1,7 @@
 #include "document/chart_list_export.h"
 
 #include "document/chart_grid_builder.h"
+#include "document/chart_photos.h"
 #include "document/table_grid.h"
 #include "document/text_encoding.h"
 
@@ -56,11 +57,18 @@ std::string chartListCsv(const TableGrid& grid, const ChartReading& chart, Chart
 {
     const auto master = [&](int b) -> const CellRecord& {
         const ChartBox& box = chart.boxes[static_cast<std::size_t>(b)];
-        return grid.at(box.row, box.column);
+        return grid.at(box.row, box.textColumn);
+    };
+    // A box's photo is the picture in its photo cell, or else one placed on the box itself.
+    const auto photoOf = [&](int b) {
+        const ChartBox& box = chart.boxes[static_cast<std::size_t>(b)];
+        const CellRecord& cell =
+            grid.at(box.row, box.photoColumns > 0 ? box.column : box.textColumn);
+        return chartPicturePath(readText(cell.picture));
     };
     bool photos = false;
     for (std::size_t b = 0; b < chart.boxes.size(); ++b)
-        photos = photos || !textFieldBytes(master(static_cast<int>(b)).picture).empty();
+        photos = photos || !photoOf(static_cast<int>(b)).empty();
 
     std::string csv =
         photos ? "id,name,manager,title,colour,photo\n" : "id,name,manager,title,colour\n";
@@ -89,7 +97,7 @@ std::string chartListCsv(const TableGrid& grid, const ChartReading& chart, Chart
                 csvField(utf16ToUtf8(box.text.title)) + "," +
                 (back >= 0 && back != chartLevelColour(w.depth) ? colourText(back) : std::string());
             if (photos)
-                csv += "," + csvField(readText(cell.picture));
+                csv += "," + csvField(photoOf(w.box));
             csv += "\n";
         }
         std::vector<int> reports = chart.reports[static_cast<std::size_t>(w.box)];

@@ -2,7 +2,28 @@
 
 #include "document/chart_list_text.h"
 
+#include <algorithm>
+#include <array>
+#include <cctype>
 #include <vector>
+
+namespace {
+
+bool namesPicture(std::string_view text)
+{
+    text = trimmedField(text);
+    const std::size_t dot = text.rfind('.');
+    if (dot == std::string_view::npos || dot == 0)
+        return false;
+    std::string extension(text.substr(dot + 1));
+    std::transform(extension.begin(), extension.end(), extension.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    static constexpr std::array<std::string_view, 9> Pictures = {"png", "jpg", "jpeg", "gif", "bmp",
+                                                                 "ico", "tif", "tiff", "webp"};
+    return std::find(Pictures.begin(), Pictures.end(), extension) != Pictures.end();
+}
+
+} // namespace
 
 ChartList readChartOutline(std::string_view bytes)
 {
@@ -57,8 +78,17 @@ ChartList readChartOutline(std::string_view bytes)
         const std::string_view content = trimmedField(line.substr(i));
         const std::size_t dash = content.find(" - ");
         person.name = boxLine(content.substr(0, dash));
-        if (dash != std::string_view::npos)
-            person.title = boxLine(content.substr(dash + 3));
+        if (dash != std::string_view::npos) {
+            // A second " - " gives the photo. Titles such as "VP - Sales" were always read
+            // whole, so the last part is a photo only when it names a picture file.
+            std::string_view title = content.substr(dash + 3);
+            const std::size_t photo = title.rfind(" - ");
+            if (photo != std::string_view::npos && namesPicture(title.substr(photo + 3))) {
+                person.photo = boxLine(title.substr(photo + 3));
+                title = title.substr(0, photo);
+            }
+            person.title = boxLine(title);
+        }
         managerAtLevel.resize(level);
         managerAtLevel.push_back(person.id);
         result.people.push_back(std::move(person));

@@ -14,7 +14,8 @@ struct ChartPerson {
     std::string title;
     std::string managerId; // empty for a person at the top of a tree
     std::optional<Colour> colour;
-    int line = 0; // the line of the file the person was read from, counting from 1
+    std::string photo; // a picture's path as the list gives it; once checked, where it is read
+    int line = 0;      // the line of the file the person was read from, counting from 1
 };
 
 // Bounds on what an import reads: far above any chart a page holds, low enough that a
@@ -61,10 +62,14 @@ inline ChartRefusal chartRefusal(ChartRefusalKind kind, int line = 0)
 
 // A name or title longer than the widest box: cut with an ellipsis, not refused. The name is
 // the person's, whichever of the two was cut.
+// A photo that cannot be shown (missing, unreadable, or a path too long for a cell): the box is
+// laid out without it; photo is the path as the list gives it.
 struct ChartWarning {
     int line = 0;
     std::string name;
     bool titleCut = false;
+    bool photoUnreadable = false;
+    std::string photo{};
 };
 
 // A list as read, or the reason it was refused.

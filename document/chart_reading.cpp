@@ -20,6 +20,59 @@ int clampedPixel(std::int64_t value)
     return static_cast<int>(std::clamp<std::int64_t>(value, -(1 << 24), 1 << 24));
 }
 
+bool isPhoto(const TableGrid& grid, const ChartBox& box)
+{
+    const CellRecord& cell = grid.at(box.row, box.column);
+    return box.text.name.empty() && box.text.title.empty() && box.text.extra.empty() &&
+           !textFieldBytes(cell.picture).empty();
+}
+
+// A photo beside a box becomes part of it, and its cells the box's.
+std::vector<ChartBox> withPhotosJoined(const TableGrid& grid, std::vector<ChartBox> boxes,
+                                       std::vector<int>& boxAtCell)
+{
+    const auto boxAt = [&](int row, int column) {
+        return insideGrid(row, column)
+                   ? boxAtCell[static_cast<std::size_t>(row) * GridSize + column]
+                   : -1;
+    };
+    std::vector<bool> joined(boxes.size(), false);
+    bool any = false;
+    for (std::size_t p = 0; p < boxes.size(); ++p) {
+        const ChartBox& photo = boxes[p];
+        if (!isPhoto(grid, photo))
+            continue;
+        const int b = boxAt(photo.row, photo.column + photo.columns);
+        if (b < 0 || joined[static_cast<std::size_t>(b)])
+            continue;
+        ChartBox& box = boxes[static_cast<std::size_t>(b)];
+        if (box.row != photo.row || box.rows != photo.rows || box.photoColumns != 0 ||
+            box.column != photo.column + photo.columns || isPhoto(grid, box))
+            continue;
+        box.column = photo.column;
+        box.columns += photo.columns;
+        box.photoColumns = photo.columns;
+        box.x1 = photo.x1;
+        joined[p] = true;
+        any = true;
+    }
+    if (!any)
+        return boxes;
+    std::vector<ChartBox> kept;
+    for (std::size_t b = 0; b < boxes.size(); ++b)
+        if (!joined[b])
+            kept.push_back(std::move(boxes[b]));
+    const int rows = std::clamp<int>(grid.rows, 0, GridSize);
+    const int columns = std::clamp<int>(grid.columns, 0, GridSize);
+    for (std::size_t b = 0; b < kept.size(); ++b) {
+        const ChartBox& box = kept[b];
+        for (int i = box.row; i < std::min(rows, box.row + box.rows); ++i)
+            for (int j = box.column; j < std::min(columns, box.column + box.columns); ++j)
+                boxAtCell[static_cast<std::size_t>(i) * GridSize + j] = static_cast<int>(b);
+    }
+    return kept;
+}
+
 std::vector<ChartBox> findBoxes(const TableGrid& grid, const ChartTextMetrics& metrics,
                                 std::vector<int>& boxAtCell)
 {
@@ -37,6 +90,7 @@ std::vector<ChartBox> findBoxes(const TableGrid& grid, const ChartTextMetrics& m
             ChartBox box;
             box.row = r;
             box.column = c;
+            box.textColumn = c;
             box.columns = 1 + spans->acrossOf(r, c);
             box.rows = 1 + spans->downOf(r, c);
             const std::int64_t dx = c * s + TableOrigin;
@@ -54,7 +108,7 @@ std::vector<ChartBox> findBoxes(const TableGrid& grid, const ChartTextMetrics& m
             boxes.push_back(std::move(box));
         }
     }
-    return boxes;
+    return withPhotosJoined(grid, std::move(boxes), boxAtCell);
 }
 
 // Where a line reaches a box. At a corner the line's direction tells: a line across enters

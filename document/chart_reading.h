@@ -9,12 +9,16 @@
 struct TableGrid;
 
 // A box of a chart on the grid: a table cell that is no part of another, with the cells its
-// merges cover, its rectangle on the canvas (x2 and y2 excluded) and its text in parts.
+// merges cover, its rectangle on the canvas (x2 and y2 excluded) and its text in parts. A cell
+// with a picture and no text right beside a box's left side, as high as the box, is the box's
+// photo: the box then starts with it, and its text is in the cell at textColumn.
 struct ChartBox {
     int row = 0;
     int column = 0;
     int rows = 1;
     int columns = 1;
+    int textColumn = 0;
+    int photoColumns = 0; // 0 when the box has no photo
     int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
     ChartBoxTextParts text;
     int manager = -1;      // the box a line comes down from, -1 for none

@@ -96,7 +96,7 @@ struct HandItems {
 
 ChartUpdateResult updateChart(const TableGrid& current, std::string_view bytes,
                               ChartListFormat format, const ChartTextMetrics& metrics, bool force,
-                              TableGrid& updated)
+                              TableGrid& updated, const ChartPhotoSource& photos)
 {
     ChartUpdateResult result;
     const std::optional<TableTemplate> t = templateOf(current);
@@ -109,6 +109,7 @@ ChartUpdateResult updateChart(const TableGrid& current, std::string_view bytes,
         result.refusal = std::move(list.refusal);
         return result;
     }
+    std::vector<ChartWarning> photoWarnings = resolveChartPhotos(list.people, photos);
     ChartTreeResult linked = buildChartTree(std::move(list.people));
     if (linked.refusal) {
         result.refusal = std::move(linked.refusal);
@@ -134,7 +135,9 @@ ChartUpdateResult updateChart(const TableGrid& current, std::string_view bytes,
     UndoStore scratch;
     buildChartGrid(updated, scratch, tree, fit);
     const std::vector<ChartBoxPlacement> placed = placedChartBoxes(fit);
-    result.warnings = fit.boxes.warnings;
+    result.warnings = std::move(photoWarnings);
+    result.warnings.insert(result.warnings.end(), fit.boxes.warnings.begin(),
+                           fit.boxes.warnings.end());
     result.tableTemplate = fit.tableTemplate;
     result.templateChanged = fit.tableTemplate.commandId != t->commandId;
     result.people = static_cast<int>(tree.people.size());
@@ -234,8 +237,9 @@ ChartUpdateResult updateChart(const TableGrid& current, std::string_view bytes,
         const ChartBox& before = old.boxes[static_cast<std::size_t>(o)];
         ChartBoxTextParts oldParts = before.text;
         separateUserText(oldParts, shown[i].title);
-        CellRecord& master = updated.at(placed[i].row, placed[i].column);
-        copyLook(current.at(before.row, before.column), master);
+        // The photo cell follows the list; the look is the text cell's.
+        CellRecord& master = updated.at(placed[i].row, placed[i].column + placed[i].photo);
+        copyLook(current.at(before.row, before.textColumn), master);
         if (!oldParts.extra.empty())
             assignCellText(master, fit.boxes.texts[i] + u" " + oldParts.extra);
         const int newManager = tree.manager[i];

@@ -64,7 +64,7 @@ struct ChartUpdateResult {
 // the current chart keeps its look (font, size, styles, colours, alignment, number format, picture,
 // icon) and the text the user typed after the title; newcomers get the look the import gives their
 // level. Items added by hand stay where they are when their cells are free; force drops
-// those in the way.
+// those in the way. Photos come from the list, found through photos as the import finds them.
 ChartUpdateResult updateChart(const TableGrid& current, std::string_view bytes,
                               ChartListFormat format, const ChartTextMetrics& metrics, bool force,
-                              TableGrid& updated);
+                              TableGrid& updated, const ChartPhotoSource& photos = {});

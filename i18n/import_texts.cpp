@@ -138,9 +138,20 @@ constexpr CatalogRow Texts[] = {
     // MoreWarnings
     {"… y {count} más.", "… e mais {count}.", "… et {count} de plus.", "… und {count} weitere.",
      "… and {count} more.", "… e altri {count}."},
+    // PhotoUnreadable
+    {"Línea {line}: no se puede leer la foto «{photo}» de «{name}»; el recuadro queda sin foto.",
+     "Linha {line}: não é possível ler a foto “{photo}” de “{name}”; a caixa fica sem foto.",
+     "Ligne {line} : impossible de lire la photo « {photo} » de « {name} » ; la case reste sans "
+     "photo.",
+     "Zeile {line}: Das Foto „{photo}“ von „{name}“ kann nicht gelesen werden; das Kästchen "
+     "bleibt ohne Foto.",
+     "Line {line}: the photo \"{photo}\" of \"{name}\" cannot be read; the box is laid out without "
+     "it.",
+     "Riga {line}: impossibile leggere la foto «{photo}» di «{name}»; il riquadro resta senza "
+     "foto."},
 };
 
-static_assert(std::size(Texts) == static_cast<std::size_t>(ImportText::MoreWarnings) + 1);
+static_assert(std::size(Texts) == static_cast<std::size_t>(ImportText::PhotoUnreadable) + 1);
 
 } // namespace
 

@@ -8,8 +8,8 @@
 #include <vector>
 
 // The texts of importing a chart from a list, in six languages. Placeholders in braces
-// ({line}, {id}, {name}, {names}, {people}, {boxes}, {template}, {file}, {count}) are filled in by
-// importMessage.
+// ({line}, {id}, {name}, {photo}, {names}, {people}, {boxes}, {template}, {file}, {count}) are
+// filled in by importMessage.
 enum class ImportText {
     MenuItem,
     SavedChart,
@@ -34,6 +34,7 @@ enum class ImportText {
     OutlineFilter,
     AllFilesFilter,
     MoreWarnings,
+    PhotoUnreadable,
 };
 
 std::string_view importText(ImportText text, LanguageId language);
