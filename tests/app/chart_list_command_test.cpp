@@ -7,6 +7,8 @@
 #include "document/undo_store.h"
 #include "document/work_file.h"
 
+#include <QImage>
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -68,6 +70,42 @@ class ChartListCommands : public CommandLineTest {
         });
     }
 };
+
+// A real picture beside the list becomes the photo cell of its box (path and the colour it
+// hides, as the picture tool writes it); a missing one is a warning and a box without photo;
+// the export gives the photo back as an absolute path.
+TEST_F(ChartListCommands, photos_beside_the_list_go_into_their_boxes_and_come_back_out)
+{
+    QImage face(4, 4, QImage::Format_RGB32);
+    face.fill(Qt::blue);
+    ASSERT_TRUE(face.save(QString::fromStdString(path("face.png"))));
+    std::ofstream(path("team.csv"), std::ios::binary)
+        << "id,name,manager,title,photo\n1,Ana Ruiz,,Director,face.png\n"
+           "2,Luis Pardo,1,Sales,missing.png\n";
+    const RunResult imported = run("--import-chart " + quoted("team.csv") + " " + quoted("t.qvtb"));
+    ASSERT_EQ(imported.exitCode, 0) << imported.err;
+    EXPECT_NE(imported.err.find("missing.png"), std::string::npos) << imported.err;
+    EXPECT_EQ(imported.err.find("face.png"), std::string::npos) << imported.err;
+
+    const auto grid = readGrid("t.qvtb");
+    int photos = 0;
+    for (int r = 0; r < grid->rows; ++r)
+        for (int c = 0; c < grid->columns; ++c) {
+            const std::string picture = grid->at(r, c).picture.data();
+            if (picture.empty())
+                continue;
+            ++photos;
+            EXPECT_EQ(picture.substr(0, picture.find('|')), path("face.png"));
+            EXPECT_EQ(grid->at(r, c).backColour, NoFillColour);
+        }
+    EXPECT_EQ(photos, 1);
+
+    ASSERT_EQ(run("--export-list " + quoted("t.qvtb") + " " + quoted("back.csv")).exitCode, 0);
+    const std::string back = readAll(path("back.csv"));
+    EXPECT_NE(back.find("Ana Ruiz,,Director,," + path("face.png") + "\n"), std::string::npos)
+        << back;
+    EXPECT_NE(back.find("Luis Pardo,1,Sales,,\n"), std::string::npos) << back;
+}
 
 TEST_F(ChartListCommands, importing_the_exported_list_gives_the_same_work_file)
 {
