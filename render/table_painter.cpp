@@ -9,6 +9,7 @@
 #include "render/cell_geometry.h"
 #include "render/cell_text.h"
 #include "render/cell_text_cache.h"
+#include "render/hidden_cell_text.h"
 #include "render/number_format.h"
 #include "render/numeric_text.h"
 #include "render/picture_cover.h"
@@ -136,6 +137,21 @@ std::shared_ptr<const RasterFont> cellFont(const CellRecord& cell, const Painter
                         cellStyleBits(cell), cell.alignment, state.charsetCode);
 }
 
+// The request cellFont makes its font from.
+FontRequest cellRequest(const CellRecord& cell, const PainterState& state)
+{
+    return cellFontRequest(readText(cell.fontName), cell.fontSize, cellStyleBits(cell),
+                           cell.alignment, state.charsetCode);
+}
+
+// Whether the letters are large enough for a later box to hide them while sparing the top of
+// their lines: only then is it worth asking where the face's glyphs land.
+bool mayHideLetters(const CellRecord& cell)
+{
+    constexpr double PixelsPerPoint = CanvasDpi / 72.0;
+    return std::abs(cell.fontSize) * PixelsPerPoint >= 4 * CoverTile;
+}
+
 std::u16string numberText(const CellRecord& cell)
 {
     return trimBlanks(formatNumber(leadingNumber(cellTextView(cell)), cell.numberFormat));
@@ -218,15 +234,13 @@ void drawTableCellContent(Raster& target, const TableGrid& grid, const CellRecor
         }
     }
 
-    const auto font = cellFont(cell, state);
     const CellTextArea area = cellTextArea(box, thickness);
-    if (cell.numericText == 1) {
-        drawCellText(target, numberText(cell), cell.alignment, area.x, area.y, area.w, area.h, font,
-                     cell.textColour, state.textCache.get());
-    } else {
-        drawCellText(target, cellTextView(cell), cell.alignment, area.x, area.y, area.w, area.h,
-                     font, cell.textColour, state.textCache.get());
-    }
+    const std::u16string number = cell.numericText == 1 ? numberText(cell) : std::u16string();
+    const std::u16string_view text = cell.numericText == 1 ? number : cellTextView(cell);
+    if (!mayHideLetters(cell) || !cellTextHidden(target, shapes, order, text, cell.alignment,
+                                                 area.x, area.y, area.w, cellRequest(cell, state)))
+        drawCellText(target, text, cell.alignment, area.x, area.y, area.w, area.h,
+                     cellFont(cell, state), cell.textColour, state.textCache.get());
 
     if (cell.icon[0] == '\0')
         return;

@@ -1,0 +1,134 @@
+#include "document/table_grid.h"
+#include "document/table_template.h"
+#include "document/text_encoding.h"
+#include "document/undo_store.h"
+#include "platform/raster.h"
+#include "render/cell_font.h"
+#include "render/cell_text.h"
+#include "render/table_painter.h"
+#include "tests/support/recording_messages.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace {
+
+constexpr Colour Background = 0x00FF00;
+constexpr int Width = 260;
+constexpr int Height = 200;
+constexpr int Offset = 2;
+constexpr int Cells = 4;
+
+// Every table cell's box and text drawn in order with nothing left out: what leaving out text
+// hidden under later boxes must match pixel for pixel.
+Raster plainPaint(const TableGrid& grid)
+{
+    Raster r = createRaster(Width, Height);
+    clearRaster(r, Background);
+    setPen(r, grid.lineThickness, PenStyle::Solid);
+    const int s = grid.separation;
+    const int t = grid.lineThickness;
+    for (int row = 0; row < Cells; ++row)
+        for (int column = 0; column < Cells; ++column) {
+            const CellRecord& c = grid.at(row, column);
+            const int x1 = c.left + column * s + Offset;
+            const int y1 = c.top + row * s + Offset;
+            drawBox(r, x1, y1, c.right + column * s + Offset, c.bottom + row * s + Offset, Black,
+                    BoxFill::Solid, c.backColour);
+            const auto font =
+                makeCellFont(readText(c.fontName), c.fontSize, cellStyleBits(c), c.alignment, 0);
+            drawCellText(r, cellTextView(c), c.alignment, x1 + t, y1 + t, c.right - c.left - t,
+                         c.bottom - c.top - t, font, c.textColour);
+        }
+    return r;
+}
+
+struct Case {
+    const char* name;
+    std::function<void(CellRecord&, int row, int column)> make;
+};
+
+void textCell(CellRecord& c, int row, int column, int step, int width, int height,
+              const std::u16string& text, int alignment, int fontSize)
+{
+    c.inTable = 1;
+    c.left = TableOrigin + column * step;
+    c.top = TableOrigin + row * step;
+    c.right = c.left + width;
+    c.bottom = c.top + height;
+    c.alignment = std::int16_t(alignment);
+    c.fontSize = std::int16_t(fontSize);
+    c.textColour = 0x2040C0;
+    c.backColour = (row + column) % 2 ? White : 0xF0E0A0;
+    assignText(c.fontName, "DejaVu Sans");
+    assignCellText(c, text);
+}
+
+TEST(HiddenCellText, leaving_out_text_under_later_boxes_keeps_every_pixel_of_the_plain_paint)
+{
+    const Case cases[] = {
+        // Each cell wide enough for its huge letters and hidden by the next but for a sliver
+        // above the letters' tops.
+        {"huge_sizes_in_wide_cells",
+         [](CellRecord& c, int row, int column) {
+             textCell(c, row, column, 10, 600, 400, u"Wg\u4E2D\u05D0", AlignLeft,
+                      30 + 37 * (row * Cells + column));
+         }},
+        // Accents stacked far above the line's top, where the sliver lies.
+        {"stacked_accents_reach_the_sliver",
+         [](CellRecord& c, int row, int column) {
+             textCell(c, row, column, 10, 600, 400, u"\u00C9\u0302\u0302\u0302\u0302 W", AlignLeft,
+                      40 + 20 * (row * Cells + column));
+         }},
+        {"right_centred_and_justified_lines",
+         [](CellRecord& c, int row, int column) {
+             const int alignments[] = {AlignRight, AlignCentred, AlignJustified, AlignLeft};
+             textCell(c, row, column, 30, 60 + 40 * column, 300, u"Hi go wide text here",
+                      alignments[(row + column) % 4], 30 + 10 * row);
+         }},
+        {"underlined_italic_bold_letters",
+         [](CellRecord& c, int row, int column) {
+             textCell(c, row, column, 12, 400, 300, u"fy Jq_", AlignLeft, 36 + 18 * column);
+             c.underline = std::int16_t(row % 2);
+             c.strikeout = std::int16_t(row == 2);
+             c.italic = std::int16_t(column % 2);
+             c.bold = std::int16_t(row / 2);
+         }},
+        {"small_boxes_over_big_letters",
+         [](CellRecord& c, int row, int column) {
+             textCell(c, row, column, 50, 45, 40, u"Mg", AlignLeft, 60 + 10 * row);
+         }},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        auto grid = std::make_unique<TableGrid>();
+        UndoStore undo;
+        createTable(*grid, undo, *templateByName("h16"));
+        grid->rows = grid->columns = Cells;
+        for (int row = 0; row < Cells; ++row)
+            for (int column = 0; column < Cells; ++column)
+                k.make(grid->at(row, column), row, column);
+        const Raster expected = plainPaint(*grid);
+
+        for (const bool exportMode : {false, true}) {
+            SCOPED_TRACE(exportMode ? "export" : "canvas");
+            Raster painted = createRaster(Width, Height);
+            clearRaster(painted, Background);
+            PainterState painter;
+            painter.exportMode = exportMode;
+            RecordingMessages messages;
+            paintTable(painted, *grid, Cells, Cells, Offset, Offset, grid->lineColour, painter,
+                       messages);
+            int differing = 0;
+            for (int y = 0; y < Height; ++y)
+                for (int x = 0; x < Width; ++x)
+                    differing += pixelAt(painted, x, y) != pixelAt(expected, x, y);
+            EXPECT_EQ(differing, 0);
+        }
+    }
+}
+
+} // namespace
