@@ -3,6 +3,8 @@
 #include "document/text_encoding.h"
 #include "document/undo_store.h"
 #include "platform/raster.h"
+#include "platform/raster_font.h"
+#include "platform/raster_ink_extent.h"
 #include "render/cell_font.h"
 #include "render/cell_text.h"
 #include "render/table_painter.h"
@@ -97,6 +99,15 @@ TEST(HiddenCellText, leaving_out_text_under_later_boxes_keeps_every_pixel_of_the
              c.italic = std::int16_t(column % 2);
              c.bold = std::int16_t(row / 2);
          }},
+        // Sizes that name the whole character cell, and numbers set by their format.
+        {"cell_heights_and_numbers",
+         [](CellRecord& c, int row, int column) {
+             textCell(c, row, column, 10, 500, 400,
+                      row == 3 ? u"1234.5 Ag" : u"\u00C9\u0302\u0302\u0302 Ag", AlignLeft,
+                      (row % 2 ? -1 : 1) * (40 + 25 * (row * Cells + column)));
+             c.leading = std::int16_t(column % 2);
+             c.numericText = std::int16_t(row == 3);
+         }},
         {"small_boxes_over_big_letters",
          [](CellRecord& c, int row, int column) {
              textCell(c, row, column, 50, 45, 40, u"Mg", AlignLeft, 60 + 10 * row);
@@ -129,6 +140,33 @@ TEST(HiddenCellText, leaving_out_text_under_later_boxes_keeps_every_pixel_of_the
             EXPECT_EQ(differing, 0);
         }
     }
+}
+
+// The reach of hidden text is told from the face at one size; the margins it leaves hold only
+// while the metrics so told stay within a few pixels of the font's own.
+TEST(HiddenCellText, metrics_told_from_another_size_stay_within_pixels_of_the_fonts_own)
+{
+    for (const int weight : {400, 700})
+        for (const bool italic : {false, true})
+            for (const int height :
+                 {-1, -13, -40, -333, -2048, -4096, -9999, 0, 9, 50, 777, 4000, 30000}) {
+                SCOPED_TRACE(std::to_string(height) + " weight " + std::to_string(weight) +
+                             (italic ? " italic" : ""));
+                FontRequest request;
+                request.face = "DejaVu Sans";
+                request.height = height;
+                request.weight = weight;
+                request.italic = italic;
+                FontRequest at1000 = request;
+                at1000.height = -1000;
+                const auto real = createFont(request);
+                const ScaledFont told = scaledFont(request, *createFont(at1000));
+                const double em = real->qtFont.pixelSize();
+                EXPECT_NEAR(told.em, em, 1 + em / 100);
+                EXPECT_NEAR(told.ascent, real->ascent, 2 + em / 100);
+                EXPECT_NEAR(told.lineHeight, lineHeight(*real), 2 + em / 100);
+                EXPECT_EQ(told.italic, italic);
+            }
 }
 
 } // namespace
