@@ -65,10 +65,11 @@ std::optional<InkExtent> inkExtentPerEm(const RasterFont& font, std::u16string_v
     // Distinct faces and texts are few next to the cells that use them; the bound keeps a table
     // of many long texts from holding much.
     constexpr std::size_t MaxExtents = 4096;
-    QFont reference = font.qtFont;
-    reference.setPixelSize(ReferencePixels);
-    std::u16string key = reference.toString().toStdU16String();
-    key += u'\n';
+    // Keyed by the font's serial, never reused: every size of a face shares the one font the
+    // caller measures with.
+    std::u16string key(4, u'\0');
+    for (int i = 0; i < 4; ++i)
+        key[std::size_t(i)] = char16_t(font.serial >> (16 * i));
     key += text;
     ExtentCache& cache = extentCache();
     {
@@ -76,6 +77,8 @@ std::optional<InkExtent> inkExtentPerEm(const RasterFont& font, std::u16string_v
         if (auto it = cache.extents.find(key); it != cache.extents.end())
             return it->second;
     }
+    QFont reference = font.qtFont;
+    reference.setPixelSize(ReferencePixels);
     const std::optional<InkExtent> extent = measureExtent(reference, text);
     std::lock_guard lock(cache.mutex);
     if (cache.extents.size() >= MaxExtents)

@@ -33,7 +33,7 @@ bool cellTextHidden(const Raster& target, const ShapeCover& shapes, int order,
     const ScaledFont font = scaledFont(request, *referenceFont);
     // Every line is part of the text, so none is wider than the whole text set on one line
     // (give or take a pixel a glyph of rounding); lines run down from y, one line height apart,
-    // at most one a UTF-16 unit and never more than the line table holds.
+    // in the rows of the line table.
     const double em = font.em;
     const double widest = extent->advance * em + extent->glyphs + 4 + em / 16;
     double firstStart = x;
@@ -48,9 +48,10 @@ bool cellTextHidden(const Raster& target, const ShapeCover& shapes, int order,
         // Justification moves glyphs right, the last at most to the widest line's end.
         lastStart = x + widest;
     }
-    const int lines = int(std::min<std::size_t>(LineTableSize, text.size()));
-    // A line height above a pixel too many, for the rounding of the font's own metrics.
-    const double lastTop = y + double(lines - 1) * (font.lineHeight + 2 + em / 100);
+    // A word too wide for its cell goes down to the last row of the line table, whatever the
+    // number of lines. A line height above a pixel too many, for the rounding of the font's
+    // own metrics.
+    const double lastTop = y + double(LineTableSize - 1) * (font.lineHeight + 2 + em / 100);
     const QRectF reach = lineInkReach(font, *extent, firstStart, y) |
                          lineInkReach(font, *extent, lastStart, lastTop);
     const QRectF canvas(0, 0, rasterWidth(target), rasterHeight(target));

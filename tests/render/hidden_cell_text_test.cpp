@@ -23,6 +23,7 @@ constexpr int Width = 260;
 constexpr int Height = 200;
 constexpr int Offset = 2;
 constexpr int Cells = 4;
+constexpr Colour OtherFill = 0xF0E0A0;
 
 // Every table cell's box and text drawn in order with nothing left out: what leaving out text
 // hidden under later boxes must match pixel for pixel.
@@ -64,7 +65,7 @@ void textCell(CellRecord& c, int row, int column, int step, int width, int heigh
     c.alignment = std::int16_t(alignment);
     c.fontSize = std::int16_t(fontSize);
     c.textColour = 0x2040C0;
-    c.backColour = (row + column) % 2 ? White : 0xF0E0A0;
+    c.backColour = (row + column) % 2 ? White : OtherFill;
     assignText(c.fontName, "DejaVu Sans");
     assignCellText(c, text);
 }
@@ -108,9 +109,19 @@ TEST(HiddenCellText, leaving_out_text_under_later_boxes_keeps_every_pixel_of_the
              c.leading = std::int16_t(column % 2);
              c.numericText = std::int16_t(row == 3);
          }},
+        // A word too wide for its cell goes down to the last of the hundred lines, which lands
+        // on the target from cells far above it.
+        {"word_too_wide_on_the_last_line",
+         [](CellRecord& c, int row, int column) {
+             textCell(c, row, column, 0, 20, 10, u"Wwwwwwwwww", AlignLeft, 30);
+             c.left = TableOrigin + 60 * column;
+             c.right = c.left + 20;
+             c.top = -4300 - 45 * (row * Cells + column);
+             c.bottom = c.top + 10;
+         }},
         {"small_boxes_over_big_letters",
          [](CellRecord& c, int row, int column) {
-             textCell(c, row, column, 50, 45, 40, u"Mg", AlignLeft, 60 + 10 * row);
+             textCell(c, row, column, 30, 45, 20, u"M", AlignLeft, 24 + 3 * row);
          }},
     };
     for (const Case& k : cases) {
@@ -123,6 +134,15 @@ TEST(HiddenCellText, leaving_out_text_under_later_boxes_keeps_every_pixel_of_the
             for (int column = 0; column < Cells; ++column)
                 k.make(grid->at(row, column), row, column);
         const Raster expected = plainPaint(*grid);
+        // Any pixel of neither the background nor a box is (antialiased) text.
+        int textPixels = 0;
+        for (int y = 0; y < Height; ++y)
+            for (int x = 0; x < Width; ++x) {
+                const Colour pixel = pixelAt(expected, x, y);
+                textPixels +=
+                    pixel != Background && pixel != Black && pixel != White && pixel != OtherFill;
+            }
+        ASSERT_GT(textPixels, 0) << "the case shows no text";
 
         for (const bool exportMode : {false, true}) {
             SCOPED_TRACE(exportMode ? "export" : "canvas");
