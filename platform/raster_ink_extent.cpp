@@ -119,7 +119,7 @@ QRectF lineInkReach(const ScaledFont& font, const InkExtent& extent, double x, d
     const double em = std::max(1.0, font.em);
     // Hinting snaps edges and metrics to pixels and rounds each advance; synthetic bold and
     // slant widen a glyph by a part of its height. All of that stays far inside these margins.
-    const double margin = 6 + em / 16;
+    const double margin = 6 + em / 64;
     const double slant = font.italic ? em * extent.ink.height() / 3 : 0;
     const double across = margin + slant + extent.glyphs;
     const double baseline = y + font.ascent;

@@ -182,9 +182,9 @@ TEST(HiddenCellText, metrics_told_from_another_size_stay_within_pixels_of_the_fo
                 const auto real = createFont(request);
                 const ScaledFont told = scaledFont(request, *createFont(at1000));
                 const double em = real->qtFont.pixelSize();
-                EXPECT_NEAR(told.em, em, 1 + em / 100);
-                EXPECT_NEAR(told.ascent, real->ascent, 2 + em / 100);
-                EXPECT_NEAR(told.lineHeight, lineHeight(*real), 2 + em / 100);
+                EXPECT_NEAR(told.em, em, 1 + em / 400);
+                EXPECT_NEAR(told.ascent, real->ascent, 1 + em / 400);
+                EXPECT_NEAR(told.lineHeight, lineHeight(*real), 2 + em / 400);
                 EXPECT_EQ(told.italic, italic);
             }
 }
