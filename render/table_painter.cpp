@@ -14,6 +14,7 @@
 #include "render/numeric_text.h"
 #include "render/picture_cover.h"
 #include "render/shape_cover.h"
+#include "render/shape_cover_part.h"
 
 #include <QPainter>
 
@@ -44,12 +45,14 @@ void drawConnectorLines(Raster& target, const CellRecord& cell, const CellPlacem
     }
 }
 
-// The same for a cell's box.
+// The same for a cell's box, which is drawn only where it can show.
 void drawShownBox(Raster& target, const CellBox& box, Colour outline, Colour fill,
                   const ShapeCover& shapes, int order)
 {
-    if (!hiddenByLaterShapes(shapes, boxReach(target, box.x1, box.y1, box.x2, box.y2), order))
-        drawBox(target, box.x1, box.y1, box.x2, box.y2, outline, BoxFill::Solid, fill);
+    const QRect part =
+        shownPartOfReach(shapes, boxReach(target, box.x1, box.y1, box.x2, box.y2), order);
+    if (!part.isEmpty())
+        drawBoxPart(target, box.x1, box.y1, box.x2, box.y2, outline, BoxFill::Solid, fill, part);
 }
 
 // The picture slot's inset by line thickness; other thicknesses show no picture.
@@ -204,7 +207,8 @@ void drawTableCellContent(Raster& target, const TableGrid& grid, const CellRecor
     // Where turned letters keep the tiles' colours, a box that the letters of this cell or
     // later ones paint over wholly is left out (it would only make the tiles it touches
     // unknown); one that shows makes them unknown.
-    bool boxShown = !hiddenByLaterShapes(shapes, boxReach(target, x1, y1, x2, y2), order);
+    const QRect boxPart = shownPartOfReach(shapes, boxReach(target, x1, y1, x2, y2), order);
+    bool boxShown = !boxPart.isEmpty();
     if (boxShown && target.tileColours) {
         const int reach = std::max(1, target.penWidth) + 1;
         const QRect area = QRect(QPoint(std::min(x1, x2), std::min(y1, y2)),
@@ -215,8 +219,8 @@ void drawTableCellContent(Raster& target, const TableGrid& grid, const CellRecor
             forgetTileColours(*target.tileColours, *target.laterCover, area);
     }
     if (boxShown)
-        drawBox(target, x1, y1, x2, y2, Black, transparent ? BoxFill::None : BoxFill::Solid,
-                cell.backColour);
+        drawBoxPart(target, x1, y1, x2, y2, Black, transparent ? BoxFill::None : BoxFill::Solid,
+                    cell.backColour, boxPart);
 
     if (transparent) {
         const PictureReference ref = splitPictureReference(readText(cell.picture));
@@ -230,7 +234,7 @@ void drawTableCellContent(Raster& target, const TableGrid& grid, const CellRecor
                                       state.pictures, messages);
             }
         } else if (boxShown) {
-            drawBox(target, x1, y1, x2, y2, lineColour, BoxFill::CrossHatch, Silver);
+            drawBoxPart(target, x1, y1, x2, y2, lineColour, BoxFill::CrossHatch, Silver, boxPart);
         }
     }
 
