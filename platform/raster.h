@@ -84,6 +84,12 @@ void setPen(Raster& r, int width, PenStyle style);
 // radius above 0 rounds the corners.
 void drawBox(Raster& r, int x1, int y1, int x2, int y2, Colour outline, BoxFill fill,
              Colour fillColour, int cornerRadius = 0);
+// The same box with square corners drawn only inside the part: every pixel there comes out as
+// drawBox paints it,
+// and none outside is touched. The part's left and top are multiples of 8, where the hatch
+// pattern repeats.
+void drawBoxPart(Raster& r, int x1, int y1, int x2, int y2, Colour outline, BoxFill fill,
+                 Colour fillColour, const QRect& part);
 // Line with the current pen; the end point is not drawn.
 void drawLine(Raster& r, int x1, int y1, int x2, int y2, Colour colour);
 // Whether the outline of that box (square corners), or that line, with the current pen paints

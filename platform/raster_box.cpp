@@ -135,6 +135,17 @@ void drawRoundedBox(const PixelView& px, Coord x1, Coord y1, Coord x2, Coord y2,
 void drawBox(Raster& r, int left, int top, int right, int bottom, Colour outline, BoxFill fill,
              Colour fillColour, int cornerRadius)
 {
+    const PixelView px = writablePixels(r);
+    if (px.empty())
+        return;
+    drawBoxPixels(px, r.penWidth, r.penStyle, left, top, right, bottom, outline, fill, fillColour,
+                  cornerRadius);
+}
+
+void drawBoxPixels(const PixelView& px, int penWidth, PenStyle penStyle, std::int64_t left,
+                   std::int64_t top, std::int64_t right, std::int64_t bottom, Colour outline,
+                   BoxFill fill, Colour fillColour, int cornerRadius)
+{
     Coord x1 = left, y1 = top, x2 = right, y2 = bottom;
     if (x2 < x1)
         std::swap(x1, x2);
@@ -142,10 +153,7 @@ void drawBox(Raster& r, int left, int top, int right, int bottom, Colour outline
         std::swap(y1, y2);
     if (x1 == x2 || y1 == y2)
         return;
-    const PixelView px = writablePixels(r);
-    if (px.empty())
-        return;
-    const int t = std::max(1, r.penWidth);
+    const int t = std::max(1, penWidth);
     const std::uint32_t pen = toQRgb(outline);
     const std::uint32_t brush = toQRgb(fillColour);
 
@@ -160,7 +168,7 @@ void drawBox(Raster& r, int left, int top, int right, int bottom, Colour outline
             hatchSpan(px, y, x1, x2, brush);
     }
     // GDI draws styled pens only one pixel wide; a wider dotted pen is solid.
-    if (r.penStyle == PenStyle::Dotted && t == 1) {
+    if (penStyle == PenStyle::Dotted && t == 1) {
         dottedRing(px, x1, y1, x2, y2, pen);
         return;
     }

@@ -56,3 +56,9 @@ struct PixelView {
 // image share its pixels while a painter is active on it (a copy taken then is a deep one),
 // so the painter and these writes always reach the same memory.
 PixelView writablePixels(Raster& r);
+
+// drawBox onto pixels with the given pen, in the pixels' own coordinates. The patterns of
+// hatched fills and dotted outlines are anchored at the pixels' origin.
+void drawBoxPixels(const PixelView& px, int penWidth, PenStyle penStyle, std::int64_t left,
+                   std::int64_t top, std::int64_t right, std::int64_t bottom, Colour outline,
+                   BoxFill fill, Colour fillColour, int cornerRadius);

@@ -9,10 +9,12 @@
 #include "render/cell_geometry.h"
 #include "render/cell_text.h"
 #include "render/cell_text_cache.h"
+#include "render/hidden_cell_text.h"
 #include "render/number_format.h"
 #include "render/numeric_text.h"
 #include "render/picture_cover.h"
 #include "render/shape_cover.h"
+#include "render/shape_cover_part.h"
 
 #include <QPainter>
 
@@ -43,12 +45,14 @@ void drawConnectorLines(Raster& target, const CellRecord& cell, const CellPlacem
     }
 }
 
-// The same for a cell's box.
+// The same for a cell's box, which is drawn only where it can show.
 void drawShownBox(Raster& target, const CellBox& box, Colour outline, Colour fill,
                   const ShapeCover& shapes, int order)
 {
-    if (!hiddenByLaterShapes(shapes, boxReach(target, box.x1, box.y1, box.x2, box.y2), order))
-        drawBox(target, box.x1, box.y1, box.x2, box.y2, outline, BoxFill::Solid, fill);
+    const QRect part =
+        shownPartOfReach(shapes, boxReach(target, box.x1, box.y1, box.x2, box.y2), order);
+    if (!part.isEmpty())
+        drawBoxPart(target, box.x1, box.y1, box.x2, box.y2, outline, BoxFill::Solid, fill, part);
 }
 
 // The picture slot's inset by line thickness; other thicknesses show no picture.
@@ -136,6 +140,21 @@ std::shared_ptr<const RasterFont> cellFont(const CellRecord& cell, const Painter
                         cellStyleBits(cell), cell.alignment, state.charsetCode);
 }
 
+// The request cellFont makes its font from.
+FontRequest cellRequest(const CellRecord& cell, const PainterState& state)
+{
+    return cellFontRequest(readText(cell.fontName), cell.fontSize, cellStyleBits(cell),
+                           cell.alignment, state.charsetCode);
+}
+
+// Whether the letters are large enough for a later box to hide them while sparing the top of
+// their lines: only then is it worth asking where the face's glyphs land.
+bool mayHideLetters(const CellRecord& cell)
+{
+    constexpr double PixelsPerPoint = CanvasDpi / 72.0;
+    return std::abs(cell.fontSize) * PixelsPerPoint >= 4 * CoverTile;
+}
+
 std::u16string numberText(const CellRecord& cell)
 {
     return trimBlanks(formatNumber(leadingNumber(cellTextView(cell)), cell.numberFormat));
@@ -188,7 +207,8 @@ void drawTableCellContent(Raster& target, const TableGrid& grid, const CellRecor
     // Where turned letters keep the tiles' colours, a box that the letters of this cell or
     // later ones paint over wholly is left out (it would only make the tiles it touches
     // unknown); one that shows makes them unknown.
-    bool boxShown = !hiddenByLaterShapes(shapes, boxReach(target, x1, y1, x2, y2), order);
+    const QRect boxPart = shownPartOfReach(shapes, boxReach(target, x1, y1, x2, y2), order);
+    bool boxShown = !boxPart.isEmpty();
     if (boxShown && target.tileColours) {
         const int reach = std::max(1, target.penWidth) + 1;
         const QRect area = QRect(QPoint(std::min(x1, x2), std::min(y1, y2)),
@@ -199,8 +219,8 @@ void drawTableCellContent(Raster& target, const TableGrid& grid, const CellRecor
             forgetTileColours(*target.tileColours, *target.laterCover, area);
     }
     if (boxShown)
-        drawBox(target, x1, y1, x2, y2, Black, transparent ? BoxFill::None : BoxFill::Solid,
-                cell.backColour);
+        drawBoxPart(target, x1, y1, x2, y2, Black, transparent ? BoxFill::None : BoxFill::Solid,
+                    cell.backColour, boxPart);
 
     if (transparent) {
         const PictureReference ref = splitPictureReference(readText(cell.picture));
@@ -214,19 +234,17 @@ void drawTableCellContent(Raster& target, const TableGrid& grid, const CellRecor
                                       state.pictures, messages);
             }
         } else if (boxShown) {
-            drawBox(target, x1, y1, x2, y2, lineColour, BoxFill::CrossHatch, Silver);
+            drawBoxPart(target, x1, y1, x2, y2, lineColour, BoxFill::CrossHatch, Silver, boxPart);
         }
     }
 
-    const auto font = cellFont(cell, state);
     const CellTextArea area = cellTextArea(box, thickness);
-    if (cell.numericText == 1) {
-        drawCellText(target, numberText(cell), cell.alignment, area.x, area.y, area.w, area.h, font,
-                     cell.textColour, state.textCache.get());
-    } else {
-        drawCellText(target, cellTextView(cell), cell.alignment, area.x, area.y, area.w, area.h,
-                     font, cell.textColour, state.textCache.get());
-    }
+    const std::u16string number = cell.numericText == 1 ? numberText(cell) : std::u16string();
+    const std::u16string_view text = cell.numericText == 1 ? number : cellTextView(cell);
+    if (!mayHideLetters(cell) || !cellTextHidden(target, shapes, order, text, cell.alignment,
+                                                 area.x, area.y, area.w, cellRequest(cell, state)))
+        drawCellText(target, text, cell.alignment, area.x, area.y, area.w, area.h,
+                     cellFont(cell, state), cell.textColour, state.textCache.get());
 
     if (cell.icon[0] == '\0')
         return;
