@@ -13,9 +13,12 @@
 #include "ui/canvas_widget.h"
 #include "ui/colour_caught_dialog.h"
 
+#include <cctype>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -81,17 +84,12 @@ void editTextAndColours(CanvasHandler& h, CellPlace at)
     }
 }
 
-void insertPicture(CanvasHandler& h, CellPlace at)
+// Puts the picture at path in the table cell at, as the picture tool does: one undo step.
+void placePicture(CanvasHandler& h, CellPlace at, const std::string& path)
 {
     EditorState& s = h.window.state;
-    if (s.grid->at(at.row, at.column).inTable != 1)
-        return;
-    const std::string path = choosePicture(s, h.window.messages);
-    takeBackFocus(h);
-    // The table may have changed while the chooser was open.
-    if (path.empty() || !insideTable(*s.grid, at.row, at.column))
-        return;
-    if (s.grid->at(at.row, at.column).inTable != 1)
+    if (path.empty() || !insideTable(*s.grid, at.row, at.column) ||
+        std::as_const(*s.grid).at(at.row, at.column).inTable != 1)
         return;
     takeSnapshot(s.undo, *s.grid);
     CellRecord& cell = s.grid->at(at.row, at.column);
@@ -100,6 +98,51 @@ void insertPicture(CanvasHandler& h, CellPlace at)
     assignText(cell.picture, path + "|" + std::to_string(cell.backColour));
     cell.backColour = NoFillColour;
     cellChanged(h);
+}
+
+void insertPicture(CanvasHandler& h, CellPlace at)
+{
+    EditorState& s = h.window.state;
+    if (s.grid->at(at.row, at.column).inTable != 1)
+        return;
+    const std::string path = choosePicture(s, h.window.messages);
+    takeBackFocus(h);
+    // The table may have changed while the chooser was open.
+    placePicture(h, at, path);
+}
+
+bool endsWith(const std::string& text, std::string_view suffix)
+{
+    if (text.size() < suffix.size())
+        return false;
+    for (std::size_t k = 0; k < suffix.size(); ++k)
+        if (std::tolower(static_cast<unsigned char>(text[text.size() - suffix.size() + k])) !=
+            suffix[k])
+            return false;
+    return true;
+}
+
+// Files dropped on the window: a work file is opened (after the unsaved-changes question), a
+// picture dropped on a box goes into the box as the picture tool puts it.
+void filesDropped(CanvasHandler& h, const std::vector<std::string>& files, int x, int y)
+{
+    if (files.empty())
+        return;
+    const std::string& file = files.front();
+    if (endsWith(file, ".qvtb")) {
+        openWorkFile(h.window, file);
+        return;
+    }
+    EditorState& s = h.window.state;
+    const bool picture = endsWith(file, ".jpg") || endsWith(file, ".jpeg") ||
+                         endsWith(file, ".png") || endsWith(file, ".gif") || endsWith(file, ".bmp");
+    if (!picture || !s.tableOpen)
+        return;
+    const std::optional<CellPlace> at = cellAtCanvasPoint(*s.grid, s.view, x, y);
+    if (!at || !insideTable(*s.grid, at->row, at->column))
+        return;
+    const auto [row, column] = boxMaster(*s.grid, at->row, at->column);
+    placePicture(h, CellPlace{row, column}, file);
 }
 
 void insertIcon(CanvasHandler& h, CellPlace at)
@@ -214,6 +257,9 @@ void installCanvasHandler(MainWindow& window, CanvasDialogs dialogs)
         for (int i = 0; i < (steps > 0 ? steps : -steps); ++i)
             scrollForWheel(notch, h->window.state.view.viewOffsetY);
         refreshScrolledView(*h);
+    };
+    window.filesDropped = [h](const std::vector<std::string>& files, int x, int y) {
+        filesDropped(*h, files, x, y);
     };
     window.canvasKeys = [h](int key, Qt::KeyboardModifiers) {
         if (!scrollForKey(key, h->window.state.view.viewOffsetY))

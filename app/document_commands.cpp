@@ -110,6 +110,27 @@ bool recordFile(MainWindow& w)
     return writeTable(w, s.currentWorkFile);
 }
 
+bool openWorkFile(MainWindow& w, const std::string& path)
+{
+    EditorState& s = w.state;
+    if (!workFileExists(path)) {
+        w.messages.showMessage(text(CatalogTable::WorkFileMsgs, 1) + "\r\n" + path + "\r\n" +
+                                   text(CatalogTable::WorkFileMsgs, 2),
+                               text(CatalogTable::ProgrammerTitle), MessageButtons::Ok);
+        return false;
+    }
+    if (!settleBeforeReplacing(w))
+        return false;
+    s.currentWorkFile = path;
+    if (loadWorkFile(path, *s.grid, s.undo, w.messages) == 0)
+        return false;
+    showNewDocument(w);
+    s.modified = false;
+    discardRecoveryCopy(w);
+    tableFileChanged(w, path);
+    return true;
+}
+
 void openRecentFile(MainWindow& w, int index)
 {
     EditorState& s = w.state;
@@ -117,21 +138,11 @@ void openRecentFile(MainWindow& w, int index)
         return;
     const std::string path = s.settings.recentFiles[static_cast<std::size_t>(index)];
     if (!workFileExists(path)) {
-        w.messages.showMessage(text(CatalogTable::WorkFileMsgs, 1) + "\r\n" + path + "\r\n" +
-                                   text(CatalogTable::WorkFileMsgs, 2),
-                               text(CatalogTable::ProgrammerTitle), MessageButtons::Ok);
+        openWorkFile(w, path); // names it
         auto& files = s.settings.recentFiles;
         files.erase(files.begin() + index);
         rebuildMenus(w);
         return;
     }
-    if (!settleBeforeReplacing(w))
-        return;
-    s.currentWorkFile = path;
-    if (loadWorkFile(path, *s.grid, s.undo, w.messages) != 0) {
-        showNewDocument(w);
-        s.modified = false;
-        discardRecoveryCopy(w);
-        tableFileChanged(w, path);
-    }
+    openWorkFile(w, path);
 }

@@ -13,6 +13,9 @@ bool saveFile(MainWindow& window);
 // Record file ("save as"): the chooser opens in the open file's folder with its name
 // proposed. True when the table was written.
 bool recordFile(MainWindow& window);
+// Reads the work file at path after the unsaved-changes question (a dropped file, a recent
+// file); one that no longer exists is named. True when it was read.
+bool openWorkFile(MainWindow& window, const std::string& path);
 // Reads the recent file of the item (FirstRecentFileItem + k) after the unsaved-changes
 // question; one that no longer exists is named, and dropped from the list.
 void openRecentFile(MainWindow& window, int index);

@@ -13,10 +13,15 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QDragEnterEvent>
+#include <QDragMoveEvent>
+#include <QDropEvent>
 #include <QIcon>
 #include <QLabel>
 #include <QLayout>
+#include <QMimeData>
 #include <QPushButton>
+#include <QUrl>
 
 namespace {
 
@@ -52,6 +57,8 @@ QLabel* pictureControl(QWidget* parent, const QRect& place, const QString& name)
 MainWindow::MainWindow(EditorState& editorState, MessageService& messageService)
     : state(editorState), messages(messageService)
 {
+    // Work files and pictures can be dropped on the window.
+    setAcceptDrops(true);
     auto* client = new QWidget(this);
     client->setFixedSize(ClientWidth, ClientHeight);
     setCentralWidget(client);
@@ -92,6 +99,43 @@ MainWindow::~MainWindow()
 {
     state.view.showOnCanvas = nullptr;
     state.undo.onSnapshot = nullptr;
+}
+
+namespace {
+
+std::vector<std::string> localFiles(const QMimeData* data)
+{
+    std::vector<std::string> files;
+    if (!data || !data->hasUrls())
+        return files;
+    for (const QUrl& url : data->urls())
+        if (url.isLocalFile())
+            files.push_back(url.toLocalFile().toStdString());
+    return files;
+}
+
+} // namespace
+
+void MainWindow::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (!ended && !localFiles(event->mimeData()).empty())
+        event->acceptProposedAction();
+}
+
+void MainWindow::dragMoveEvent(QDragMoveEvent* event)
+{
+    if (!ended && !localFiles(event->mimeData()).empty())
+        event->acceptProposedAction();
+}
+
+void MainWindow::dropEvent(QDropEvent* event)
+{
+    const std::vector<std::string> files = localFiles(event->mimeData());
+    if (ended || files.empty() || !filesDropped)
+        return;
+    event->acceptProposedAction();
+    const QPoint at = canvas->mapFrom(this, event->position().toPoint());
+    filesDropped(files, at.x(), at.y());
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)

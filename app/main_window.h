@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 class CanvasWidget;
 class MessageService;
@@ -33,6 +34,8 @@ class MainWindow : public QMainWindow {
     MenuItems menuItems;
     // Keys of the canvas other than Escape, for the canvas handler; true when handled.
     std::function<bool(int key, Qt::KeyboardModifiers modifiers)> canvasKeys;
+    // Local files dropped on the window, with the point under the drop on the canvas.
+    std::function<void(const std::vector<std::string>& files, int x, int y)> filesDropped;
     // Set once the window has ended (Exit, or a confirmed Escape or close request); the
     // caller then ends the program.
     bool ended = false;
@@ -42,6 +45,9 @@ class MainWindow : public QMainWindow {
 
   protected:
     void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 };
 
 // Where the window goes: centred on the available area, or at its top-left corner when the

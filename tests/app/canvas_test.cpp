@@ -11,11 +11,14 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QDropEvent>
 #include <QLabel>
+#include <QMimeData>
 #include <QPushButton>
 #include <QTest>
 #include <QTextEdit>
 #include <QTimer>
+#include <QUrl>
 #include <QWheelEvent>
 
 #include <gtest/gtest.h>
@@ -366,6 +369,54 @@ TEST_F(Canvas, insert_image_anywhere_in_a_box_places_it_on_the_box)
     clickCell(1, 3);
     EXPECT_EQ(readText(state.grid->at(1, 1).picture), "/pictures/team.png|16777215");
     EXPECT_EQ(readText(state.grid->at(1, 3).picture), "");
+}
+
+// What a file manager drops on the window: a picture goes into the box under it (one undo
+// step), a work file opens after the unsaved-changes question, anything else is left alone.
+TEST_F(Canvas, dropped_pictures_go_into_their_box_and_dropped_work_files_open)
+{
+    start();
+    run(3304);
+    tableCells({{1, 1}, {1, 2}});
+    clickCell(1, 1);
+    clickCell(1, 2);
+    run(1010);
+    const auto drop = [this](const std::string& file, QPoint onCanvas) {
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(QString::fromStdString(file))});
+        // Qt hands a drop only to the widget that accepted the drag's entry.
+        const QPoint at = window->canvas->mapTo(window.get(), onCanvas);
+        QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(window.get(), &enter);
+        QDropEvent event(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(window.get(), &event);
+    };
+    drop("/pictures/team.png", pointOf(1, 2));
+    EXPECT_EQ(readText(state.grid->at(1, 1).picture), "/pictures/team.png|16777215");
+    EXPECT_EQ(readText(state.grid->at(1, 2).picture), "");
+    run(1051);
+    EXPECT_EQ(readText(state.grid->at(1, 1).picture), "");
+    drop("/pictures/free.png", pointOf(4, 4)); // a free cell
+    drop("/notes/list.txt", pointOf(1, 1));
+    EXPECT_EQ(readText(state.grid->at(4, 4).picture), "");
+    EXPECT_EQ(readText(state.grid->at(1, 1).picture), "");
+    EXPECT_TRUE(messages.shown.empty());
+
+    const fs::path other = dir / "other.qvtb";
+    {
+        TableGrid grid;
+        UndoStore undo;
+        createTable(grid, undo, *templateForCommand(3302));
+        ASSERT_TRUE(saveWorkFile(other.string(), grid, messages));
+    }
+    ASSERT_TRUE(state.modified);
+    messages.answers.assign({MessageAnswer::No}); // discard the changes
+    drop(other.string(), pointOf(3, 3));
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].buttons, MessageButtons::SaveDiscardCancel);
+    EXPECT_EQ(state.openFile, other.string());
+    EXPECT_FALSE(state.modified);
+    EXPECT_EQ(state.grid->cellWidth, 16);
 }
 
 TEST_F(Canvas, insert_image_on_a_free_cell_asks_for_nothing)
