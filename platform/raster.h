@@ -74,8 +74,8 @@ const QImage& rasterImage(Raster& r);
 // needs Qt (text, pictures, icons). Never antialiased for shapes.
 QPainter& rasterPainter(Raster& r);
 // The same painter set up as printed lines draw (clipped to textClip or not at all, no
-// transform, plain composition), for code that draws prepared glyph runs exactly as printLine would; nothing
-// when the painter cannot be opened.
+// transform, plain composition), for code that draws prepared glyph runs exactly as printLine
+// would; nothing when the painter cannot be opened.
 QPainter* rasterTextPainter(Raster& r);
 
 void clearRaster(Raster& r, Colour colour);

@@ -245,8 +245,9 @@ void drawTableCellContent(Raster& target, const TableGrid& grid, const CellRecor
     const CellTextArea area = cellTextArea(box, thickness);
     const std::u16string number = cell.numericText == 1 ? numberText(cell) : std::u16string();
     const std::u16string_view text = cell.numericText == 1 ? number : cellTextView(cell);
-    if (!mayHideLetters(cell) || !cellTextHidden(target, shapes, order, text, cell.alignment,
-                                                 area.x, area.y, area.w, cellRequest(cell, state))) {
+    if (!mayHideLetters(cell) ||
+        !cellTextHidden(target, shapes, order, text, cell.alignment, area.x, area.y, area.w,
+                        cellRequest(cell, state))) {
         const CellTextClipScope clip(target, cellTextClip(box));
         drawCellText(target, text, cell.alignment, area.x, area.y, area.w, area.h,
                      cellFont(cell, state), cell.textColour, state.textCache.get());

@@ -336,9 +336,9 @@ TEST_F(PainterTest, text_too_large_for_its_box_paints_nothing_outside_the_box)
             if (k.merged) {
                 cell.right = grid->at(1, 2).right;
                 cell.bottom = grid->at(2, 1).bottom;
-                for (const auto [r, c, merge] : {std::tuple{1, 2, MergedLeft},
-                                                 std::tuple{2, 1, MergedUp},
-                                                 std::tuple{2, 2, MergedUp}}) {
+                for (const auto [r, c, merge] :
+                     {std::tuple{1, 2, MergedLeft}, std::tuple{2, 1, MergedUp},
+                      std::tuple{2, 2, MergedUp}}) {
                     tableCell(r, c).merge = merge;
                     grid->at(r, c).cancelled = 0;
                 }
