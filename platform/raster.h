@@ -45,8 +45,6 @@ struct Raster {
     // tiles wholly of it already. Whatever else draws on the raster meanwhile must forget the
     // tiles it touches.
     RasterTileColours* tileColours = nullptr;
-    // While set, printed text paints only inside this rectangle.
-    std::optional<QRect> textClip;
     // Text drawing keeps one painter open on the image; it is ended before the image is
     // moved or handed out.
     std::unique_ptr<QPainter> painter;
@@ -73,9 +71,9 @@ const QImage& rasterImage(Raster& r);
 // The raster's painter, begun on demand and kept open between operations, for drawing that
 // needs Qt (text, pictures, icons). Never antialiased for shapes.
 QPainter& rasterPainter(Raster& r);
-// The same painter set up as printed lines draw (clipped to textClip or not at all, no
-// transform, plain composition), for code that draws prepared glyph runs exactly as printLine
-// would; nothing when the painter cannot be opened.
+// The same painter set up as printed lines draw (no clipping, no transform, plain
+// composition), for code that draws prepared glyph runs exactly as printLine would; nothing
+// when the painter cannot be opened.
 QPainter* rasterTextPainter(Raster& r);
 
 void clearRaster(Raster& r, Colour colour);

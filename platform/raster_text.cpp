@@ -467,6 +467,25 @@ void drawLineText(Raster& r, const RasterFont& font, std::u16string_view text)
 }
 } // namespace
 
+QPainter* rasterTextPainter(Raster& r)
+{
+    QPainter& p = rasterPainter(r);
+    if (!p.isActive())
+        return nullptr;
+    // The painter is shared with picture drawing; undo whatever that may have left set.
+    if (p.hasClipping())
+        p.setClipping(false);
+    if (p.compositionMode() != QPainter::CompositionMode_SourceOver)
+        p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    if (p.opacity() != 1.0)
+        p.setOpacity(1.0);
+    if (p.testRenderHint(QPainter::Antialiasing))
+        p.setRenderHint(QPainter::Antialiasing, false);
+    if (!p.worldTransform().isIdentity())
+        p.resetTransform();
+    return &p;
+}
+
 void selectFont(Raster& r, std::shared_ptr<const RasterFont> font)
 {
     r.font = std::move(font);

@@ -9,7 +9,6 @@
 #include "render/cell_geometry.h"
 #include "render/cell_text.h"
 #include "render/cell_text_cache.h"
-#include "render/cell_text_clip.h"
 #include "render/hidden_cell_text.h"
 #include "render/number_format.h"
 #include "render/numeric_text.h"
@@ -188,15 +187,12 @@ void addTextCover(RasterCover& cover, const Raster& target, const CellRecord& ce
     if (!font)
         return;
     const CellTextArea area = cellTextArea(box, thickness);
-    const std::vector<int> before = cover.coveredBy;
-    const int uncoveredBefore = cover.uncovered;
     if (cell.numericText == 1)
         addCellTextCover(cover, target, numberText(cell), cell.alignment, area.x, area.y, area.w,
                          area.h, *font, state.textCache.get(), order);
     else
         addCellTextCover(cover, target, cellTextView(cell), cell.alignment, area.x, area.y, area.w,
                          area.h, *font, state.textCache.get(), order);
-    keepCoverInsideClip(cover, before, uncoveredBefore, cellTextClip(box), target);
 }
 
 void drawTableCellContent(Raster& target, const TableGrid& grid, const CellRecord& cell,
@@ -245,13 +241,10 @@ void drawTableCellContent(Raster& target, const TableGrid& grid, const CellRecor
     const CellTextArea area = cellTextArea(box, thickness);
     const std::u16string number = cell.numericText == 1 ? numberText(cell) : std::u16string();
     const std::u16string_view text = cell.numericText == 1 ? number : cellTextView(cell);
-    if (!mayHideLetters(cell) ||
-        !cellTextHidden(target, shapes, order, text, cell.alignment, area.x, area.y, area.w,
-                        cellRequest(cell, state))) {
-        const CellTextClipScope clip(target, cellTextClip(box));
+    if (!mayHideLetters(cell) || !cellTextHidden(target, shapes, order, text, cell.alignment,
+                                                 area.x, area.y, area.w, cellRequest(cell, state)))
         drawCellText(target, text, cell.alignment, area.x, area.y, area.w, area.h,
                      cellFont(cell, state), cell.textColour, state.textCache.get());
-    }
 
     if (cell.icon[0] == '\0')
         return;
