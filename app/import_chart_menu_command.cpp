@@ -30,22 +30,6 @@ std::string programmerTitle()
     return std::string(catalogText(CatalogTable::ProgrammerTitle));
 }
 
-std::string chooseList(EditorState& state, MessageService& messages)
-{
-    FileDialogRequest request;
-    std::string title = importMessage(ImportText::MenuItem);
-    const std::string_view ellipsis = "…";
-    if (title.ends_with(ellipsis))
-        title.resize(title.size() - ellipsis.size());
-    request.title = title;
-    request.startFolder = state.lastFolder;
-    request.filters = {{importMessage(ImportText::ListFilter), "*.csv;*.txt"},
-                       {"CSV", "*.csv"},
-                       {importMessage(ImportText::OutlineFilter), "*.txt"},
-                       {importMessage(ImportText::AllFilesFilter), "*"}};
-    return messages.chooseFile(request);
-}
-
 void showWarnings(const ChartImportResult& result, MessageService& messages)
 {
     std::string text = importMessage(ImportText::ImportedChart,
@@ -62,11 +46,28 @@ void showWarnings(const ChartImportResult& result, MessageService& messages)
 
 } // namespace
 
+std::string chooseChartList(EditorState& state, MessageService& messages,
+                            const std::string& menuItemText)
+{
+    FileDialogRequest request;
+    std::string title = menuItemText;
+    const std::string_view ellipsis = "…";
+    if (title.ends_with(ellipsis))
+        title.resize(title.size() - ellipsis.size());
+    request.title = title;
+    request.startFolder = state.lastFolder;
+    request.filters = {{importMessage(ImportText::ListFilter), "*.csv;*.txt"},
+                       {"CSV", "*.csv"},
+                       {importMessage(ImportText::OutlineFilter), "*.txt"},
+                       {importMessage(ImportText::AllFilesFilter), "*"}};
+    return messages.chooseFile(request);
+}
+
 void importChartFromList(MainWindow& w)
 {
     EditorState& s = w.state;
     // A cancelled chooser keeps lastFolder, so that the next chooser still starts there.
-    const std::string path = chooseList(s, w.messages);
+    const std::string path = chooseChartList(s, w.messages, importMessage(ImportText::MenuItem));
     if (path.empty())
         return;
     s.lastFolder = folderPart(path);

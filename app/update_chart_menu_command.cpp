@@ -6,6 +6,7 @@
 #include "app/command_table.h"
 #include "app/editor_state.h"
 #include "app/import_chart_command.h"
+#include "app/import_chart_menu_command.h"
 #include "app/import_chart_photos.h"
 #include "app/main_window.h"
 #include "app/work_file_dialog.h"
@@ -23,21 +24,6 @@ namespace {
 
 // The few names too long for their boxes that the message shows; the rest are counted.
 constexpr std::size_t WarningsShown = 10;
-
-std::string chooseList(EditorState& state, MessageService& messages)
-{
-    FileDialogRequest request;
-    std::string title = chartListMessage(ChartListText::UpdateMenuItem);
-    if (const std::string_view ellipsis = "…"; title.ends_with(ellipsis))
-        title.resize(title.size() - ellipsis.size());
-    request.title = title;
-    request.startFolder = state.lastFolder;
-    request.filters = {{importMessage(ImportText::ListFilter), "*.csv;*.txt"},
-                       {"CSV", "*.csv"},
-                       {importMessage(ImportText::OutlineFilter), "*.txt"},
-                       {importMessage(ImportText::AllFilesFilter), "*"}};
-    return messages.chooseFile(request);
-}
 
 std::string doneText(const ChartUpdateResult& result, const std::string& path)
 {
@@ -66,7 +52,8 @@ void updateChartFromList(MainWindow& w)
     if (!s.tableOpen)
         return;
     const std::string caption(catalogText(CatalogTable::ProgrammerTitle));
-    const std::string path = chooseList(s, w.messages);
+    const std::string path =
+        chooseChartList(s, w.messages, chartListMessage(ChartListText::UpdateMenuItem));
     if (path.empty())
         return;
     s.lastFolder = folderPart(path);

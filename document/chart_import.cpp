@@ -7,18 +7,31 @@
 
 #include <algorithm>
 
-ChartImportResult importChart(std::string_view bytes, ChartListFormat format,
-                              const ChartTemplateRequest& request, const ChartTextMetrics& metrics,
-                              TableGrid& grid, UndoStore& undo, const ChartPhotoSource& photos)
+LinkedChartList readLinkedChartList(std::string_view bytes, ChartListFormat format,
+                                    const ChartPhotoSource& photos)
 {
-    ChartImportResult result;
+    LinkedChartList result;
     ChartList list = format == ChartListFormat::Csv ? readChartCsv(bytes) : readChartOutline(bytes);
     if (list.refusal) {
         result.refusal = std::move(list.refusal);
         return result;
     }
-    std::vector<ChartWarning> photoWarnings = resolveChartPhotos(list.people, photos);
+    result.photoWarnings = resolveChartPhotos(list.people, photos);
     ChartTreeResult linked = buildChartTree(std::move(list.people));
+    if (linked.refusal) {
+        result.refusal = std::move(linked.refusal);
+        return result;
+    }
+    result.tree = std::move(linked.tree);
+    return result;
+}
+
+ChartImportResult importChart(std::string_view bytes, ChartListFormat format,
+                              const ChartTemplateRequest& request, const ChartTextMetrics& metrics,
+                              TableGrid& grid, UndoStore& undo, const ChartPhotoSource& photos)
+{
+    ChartImportResult result;
+    LinkedChartList linked = readLinkedChartList(bytes, format, photos);
     if (linked.refusal) {
         result.refusal = std::move(linked.refusal);
         return result;
@@ -31,7 +44,7 @@ ChartImportResult importChart(std::string_view bytes, ChartListFormat format,
         return result;
     }
     buildChartGrid(grid, undo, tree, *chosen.fit);
-    result.warnings = std::move(photoWarnings);
+    result.warnings = std::move(linked.photoWarnings);
     result.warnings.insert(result.warnings.end(), chosen.fit->boxes.warnings.begin(),
                            chosen.fit->boxes.warnings.end());
     std::stable_sort(result.warnings.begin(), result.warnings.end(),

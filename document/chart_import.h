@@ -4,6 +4,7 @@
 #include "document/chart_people.h"
 #include "document/chart_photos.h"
 #include "document/chart_template_choice.h"
+#include "document/chart_tree.h"
 
 #include <optional>
 #include <string_view>
@@ -13,6 +14,16 @@ struct TableGrid;
 struct UndoStore;
 
 enum class ChartListFormat { Csv, Outline };
+
+// A list read and checked as a tree of people, with the warnings of the photos it left out;
+// or the refusal of the reader or of the tree. The import and the update both start here.
+struct LinkedChartList {
+    std::optional<ChartRefusal> refusal;
+    ChartTree tree;
+    std::vector<ChartWarning> photoWarnings;
+};
+LinkedChartList readLinkedChartList(std::string_view bytes, ChartListFormat format,
+                                    const ChartPhotoSource& photos);
 
 // What an import did: on a refusal, the reason and nothing else (the grid and the undo store
 // are untouched); otherwise the template chosen, the number of people, the names cut and the photos

@@ -1,8 +1,6 @@
 #include "document/chart_update.h"
 
-#include "document/chart_csv_reader.h"
 #include "document/chart_grid_builder.h"
-#include "document/chart_outline_reader.h"
 #include "document/chart_tree.h"
 #include "document/chart_update_matching.h"
 #include "document/table_grid.h"
@@ -104,13 +102,7 @@ ChartUpdateResult updateChart(const TableGrid& current, std::string_view bytes,
         result.noTemplate = true;
         return result;
     }
-    ChartList list = format == ChartListFormat::Csv ? readChartCsv(bytes) : readChartOutline(bytes);
-    if (list.refusal) {
-        result.refusal = std::move(list.refusal);
-        return result;
-    }
-    std::vector<ChartWarning> photoWarnings = resolveChartPhotos(list.people, photos);
-    ChartTreeResult linked = buildChartTree(std::move(list.people));
+    LinkedChartList linked = readLinkedChartList(bytes, format, photos);
     if (linked.refusal) {
         result.refusal = std::move(linked.refusal);
         return result;
@@ -135,7 +127,7 @@ ChartUpdateResult updateChart(const TableGrid& current, std::string_view bytes,
     UndoStore scratch;
     buildChartGrid(updated, scratch, tree, fit);
     const std::vector<ChartBoxPlacement> placed = placedChartBoxes(fit);
-    result.warnings = std::move(photoWarnings);
+    result.warnings = std::move(linked.photoWarnings);
     result.warnings.insert(result.warnings.end(), fit.boxes.warnings.begin(),
                            fit.boxes.warnings.end());
     result.tableTemplate = fit.tableTemplate;
