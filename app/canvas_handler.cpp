@@ -7,12 +7,14 @@
 #include "app/picture_choosers.h"
 #include "app/view_scroll.h"
 #include "document/box_master.h"
+#include "document/box_selection.h"
 #include "document/cell_marking.h"
 #include "document/chart_commands.h"
 #include "document/undo_store.h"
 #include "ui/canvas_widget.h"
 #include "ui/colour_caught_dialog.h"
 
+#include <algorithm>
 #include <cctype>
 #include <memory>
 #include <string>
@@ -25,6 +27,10 @@ namespace {
 struct CanvasHandler {
     MainWindow& window;
     CanvasDialogs dialogs;
+    // The cell a left press of the cell selector began on, while the button is held, and
+    // the rectangle a drag from it has selected so far.
+    std::optional<CellPlace> pressedCell;
+    std::optional<CellRectangle> dragged;
 };
 
 void repaint(CanvasHandler& h)
@@ -62,9 +68,57 @@ void takeBackFocus(CanvasHandler& h)
 void selectOrMark(CanvasHandler& h, CellPlace at)
 {
     EditorState& s = h.window.state;
+    startPlainClick(s.editing, *s.grid, s.boxSelection);
     toggleSelection(*s.grid, at.row, at.column);
     if (insideTable(*s.grid, at.row, at.column))
         markCell(s.editing, *s.grid, at.row, at.column);
+    notePlainClick(*s.grid, s.boxSelection, at.row, at.column);
+    repaint(h);
+}
+
+// Ctrl+click adds a box to the boxes chosen for Connect boxes, or takes it out; anywhere
+// else it is a plain click.
+void chooseBoxOrClick(CanvasHandler& h, CellPlace at)
+{
+    EditorState& s = h.window.state;
+    if (toggleChosenBox(s.editing, *s.grid, s.boxSelection, at.row, at.column))
+        repaint(h);
+    else
+        selectOrMark(h, at);
+}
+
+// The cell under a point of a drag, kept inside the table, so that a drag past its edge
+// selects up to the edge.
+std::optional<CellPlace> dragCell(const EditorState& s, int x, int y)
+{
+    const std::optional<CellPlace> at = cellAtCanvasPoint(
+        *s.grid, s.view, std::max(x, s.view.viewOffsetX), std::max(y, s.view.viewOffsetY));
+    if (!at || s.grid->rows <= 0 || s.grid->columns <= 0)
+        return std::nullopt;
+    return CellPlace{std::min(at->row, s.grid->rows - 1), std::min(at->column, s.grid->columns - 1)};
+}
+
+// A press-drag-release of the cell selector selects the rectangle between the cell pressed
+// and the one under the pointer; the selection follows the pointer cell by cell. The click
+// the press made is replaced by it, so a press and release on one cell stays a click.
+void dragTo(CanvasHandler& h, int x, int y)
+{
+    EditorState& s = h.window.state;
+    if (!h.pressedCell || !s.tableOpen || s.leftTool != 1)
+        return;
+    const std::optional<CellPlace> at = dragCell(s, x, y);
+    if (!at || (!h.dragged && at->row == h.pressedCell->row && at->column == h.pressedCell->column))
+        return;
+    const CellRectangle r{std::min(at->row, h.pressedCell->row),
+                          std::min(at->column, h.pressedCell->column),
+                          std::max(at->row, h.pressedCell->row),
+                          std::max(at->column, h.pressedCell->column)};
+    if (h.dragged && h.dragged->top == r.top && h.dragged->left == r.left &&
+        h.dragged->bottom == r.bottom && h.dragged->right == r.right)
+        return;
+    h.dragged = r;
+    s.boxSelection = {};
+    selectRectangle(s.editing, *s.grid, r);
     repaint(h);
 }
 
@@ -177,7 +231,12 @@ void leftPress(CanvasHandler& h, int x, int y)
     const CellPlace box{row, column};
     switch (s.leftTool) {
     case 1:
-        selectOrMark(h, box);
+        if (h.window.canvas->pressModifiers() & Qt::ControlModifier) {
+            chooseBoxOrClick(h, box);
+        } else {
+            selectOrMark(h, box);
+            h.pressedCell = *at;
+        }
         break;
     case 2:
         editTextAndColours(h, box);
@@ -240,18 +299,25 @@ CanvasDialogs editorCanvasDialogs(MainWindow& window)
 
 void installCanvasHandler(MainWindow& window, CanvasDialogs dialogs)
 {
-    auto h = std::make_shared<CanvasHandler>(CanvasHandler{window, std::move(dialogs)});
+    auto h = std::make_shared<CanvasHandler>(CanvasHandler{window, std::move(dialogs), {}, {}});
     CanvasWidget& canvas = *window.canvas;
     canvas.onMousePress = [h](int x, int y, Qt::MouseButton button) {
-        if (button == Qt::LeftButton)
+        if (button == Qt::LeftButton) {
+            h->pressedCell.reset();
+            h->dragged.reset();
             leftPress(*h, x, y);
+        }
         else if (button == Qt::RightButton)
             rightPress(*h, x, y);
     };
     canvas.onMouseRelease = [h](int, int, Qt::MouseButton button) {
-        if (button == Qt::LeftButton)
-            h->window.canvas->setCursor(Qt::ArrowCursor);
+        if (button != Qt::LeftButton)
+            return;
+        h->pressedCell.reset();
+        h->dragged.reset();
+        h->window.canvas->setCursor(Qt::ArrowCursor);
     };
+    canvas.onMouseMove = [h](int x, int y) { dragTo(*h, x, y); };
     canvas.onWheel = [h](int steps) {
         const int notch = steps > 0 ? 1 : -1;
         for (int i = 0; i < (steps > 0 ? steps : -steps); ++i)

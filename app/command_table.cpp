@@ -1,5 +1,6 @@
 #include "app/command_table.h"
 
+#include "app/box_commands.h"
 #include "app/cell_commands.h"
 #include "app/document_commands.h"
 #include "app/editor_state.h"
@@ -71,7 +72,7 @@ bool isCopyConfigurator(int id)
 void enableTableCommands(MainWindow& w)
 {
     for (const int id : {1104, 1006, SaveItem, 1012, 1010, 1011, 1020, 1025, 1050, 1023, 3300, 3301,
-                         ExportChartListItem, UpdateChartItem})
+                         ExportChartListItem, UpdateChartItem, MakeBoxItem, ConnectBoxesItem})
         setItemState(w.menuItems, id, ItemEnabled);
     setItemState(w.menuItems, 1051, ItemGreyed);
     setItemState(w.menuItems, RedoItem, ItemGreyed);
@@ -352,6 +353,11 @@ void dispatchCommand(MainWindow& w, int id)
     }
     if (isCellCommand(id)) {
         cellCommand(w, id);
+        return;
+    }
+    if (id == MakeBoxItem || id == ConnectBoxesItem) {
+        if (runBoxCommand(s, w.messages, id))
+            repaintTable(s.view, *s.grid, s.painter, w.messages);
         return;
     }
     for (int i = 0; i < 4; ++i)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "document/box_selection.h"
 #include "document/editing_state.h"
 #include "document/table_grid.h"
 #include "document/text_props_state.h"
@@ -30,6 +31,8 @@ struct EditorState {
     // successful save. Leaving with it set asks whether to save first.
     bool modified = false;
     EditingState editing;
+    // The boxes chosen with Ctrl+click, in order, for Connect boxes.
+    BoxSelection boxSelection;
     // The last colour picked from the canvas or the palette, and the sixteen custom colours
     // of the colour chooser (all black at start, kept for the run, never saved).
     Colour capturedColour = 0;

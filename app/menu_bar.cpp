@@ -1,8 +1,10 @@
 #include "app/menu_bar.h"
 
+#include "app/box_commands.h"
 #include "app/editor_state.h"
 #include "app/export_list_command.h"
 #include "app/import_chart_menu_command.h"
+#include "i18n/box_texts.h"
 #include "i18n/chart_list_texts.h"
 #include "i18n/editor_texts.h"
 #include "i18n/help_texts.h"
@@ -59,6 +61,10 @@ QKeySequence shortcutFor(int id)
         return QKeySequence(QKeySequence::SelectAll);
     case 1002:
         return QKeySequence(Qt::CTRL | Qt::Key_Q);
+    case MakeBoxItem:
+        return QKeySequence(Qt::CTRL | Qt::Key_M);
+    case ConnectBoxesItem:
+        return QKeySequence(Qt::CTRL | Qt::Key_L);
     default:
         return {};
     }
@@ -176,11 +182,14 @@ MenuItems buildMenuBar(QMainWindow& window, Colour favouriteBackground,
     b.add(table, 1011, text(CatalogTable::TableMenu, 3), "#815");
     table->addSeparator();
     b.add(table, 1012, text(CatalogTable::TableMenu, 4), "#806");
+    table->addSeparator();
+    b.add(table, MakeBoxItem, QString::fromStdString(boxMessage(BoxText::MakeBoxItem)));
 
     QMenu* chart = bar->addMenu(text(CatalogTable::ChartMenu, 1));
     b.add(chart, 3300, text(CatalogTable::ChartMenu, 2), "#823");
     chart->addSeparator();
     b.add(chart, 3301, text(CatalogTable::ChartMenu, 3), "#822");
+    b.add(chart, ConnectBoxesItem, QString::fromStdString(boxMessage(BoxText::ConnectBoxesItem)));
     chart->addSeparator();
     b.add(chart, ImportChartItem, QString::fromStdString(importMessage(ImportText::MenuItem)));
     b.add(chart, UpdateChartItem,

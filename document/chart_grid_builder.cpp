@@ -1,6 +1,8 @@
 #include "document/chart_grid_builder.h"
 
+#include "document/box_writes.h"
 #include "document/chart_photos.h"
+#include "document/connector_lines.h"
 
 #include "document/table_grid.h"
 #include "document/undo_store.h"
@@ -10,65 +12,16 @@
 
 namespace {
 
-// The record changes below are those the editing commands make (Create table, the two
-// merges, Create line), so that an imported chart is edited like one drawn by hand.
-
-void makeTableCells(TableGrid& grid, int row, int column, int rows, int columns)
-{
-    for (int i = row; i < row + rows; ++i)
-        for (int j = column; j < column + columns; ++j)
-            grid.at(i, j).inTable = 1;
-}
-
-void mergeAcross(TableGrid& grid, int row, int column, int count)
-{
-    for (int j = column + 1; j < column + count; ++j)
-        grid.at(row, j).merge = MergedLeft;
-    CellRecord& master = grid.at(row, column);
-    master.right = grid.at(row, column + count - 1).right;
-    resetCellContent(master, grid, false);
-}
-
-void mergeDown(TableGrid& grid, int row, int column, int count)
-{
-    for (int i = row + 1; i < row + count; ++i)
-        grid.at(i, column).merge = MergedUp;
-    CellRecord& master = grid.at(row, column);
-    master.bottom = grid.at(row + count - 1, column).bottom;
-    resetCellContent(master, grid, false);
-}
-
 // A line one pixel left of the column, from the top of the cell down through count cells.
 void lineDown(TableGrid& grid, int row, int column, int count)
 {
-    CellRecord& f = grid.at(row, column);
-    f.vertLineX1 = f.left - 1;
-    f.vertLineY1 = f.top;
-    f.vertLineX2 = f.left - 1;
-    f.vertLineY2 = f.top + count * (f.cellHeight + grid.separation);
-    f.vertLineOn = 1;
+    writeConnectorLine(grid, {row, column, true, count});
 }
 
 // A line one pixel above the row, from the left of the cell across count cells.
 void lineAcross(TableGrid& grid, int row, int column, int count)
 {
-    CellRecord& f = grid.at(row, column);
-    f.horzLineX1 = f.left;
-    f.horzLineY1 = f.top - 1;
-    f.horzLineX2 = f.left + count * (f.cellWidth + grid.separation);
-    f.horzLineY2 = f.top - 1;
-    f.horzLineOn = 1;
-}
-
-// A block of table cells merged into one cell, its master at the top left.
-void mergedBlock(TableGrid& grid, int row, int column, int rows, int columns)
-{
-    makeTableCells(grid, row, column, rows, columns);
-    if (columns > 1)
-        for (int i = row; i < row + rows; ++i)
-            mergeAcross(grid, i, column, columns);
-    if (rows > 1)
-        mergeDown(grid, row, column, rows);
+    writeConnectorLine(grid, {row, column, false, count});
 }
 
 void writeBox(TableGrid& grid, const ChartBoxPlacement& box, std::u16string_view text,
@@ -124,22 +77,15 @@ void writeConnectors(TableGrid& grid, const ChartTree& tree,
     // The line across runs in the free row above the reports' band, the list's first box
     // standing in that band too.
     const int barRow = boxes[static_cast<std::size_t>(sideBySide.front())].row - 1;
-    int first = top.anchor;
-    int last = top.anchor;
-    for (int r : sideBySide) {
-        const ChartBoxPlacement& child = boxes[static_cast<std::size_t>(r)];
-        lineDown(grid, barRow, child.anchor, 1);
-        first = std::min(first, child.anchor);
-        last = std::max(last, child.anchor);
-    }
+    std::vector<ConnectorDrop> drops;
+    for (int r : sideBySide)
+        drops.push_back({boxes[static_cast<std::size_t>(r)].anchor, 1});
     if (!list.empty()) {
         writeListLines(grid, boxes, list, barRow);
-        first = std::min(first, boxes[static_cast<std::size_t>(list.front())].anchor);
-        last = std::max(last, boxes[static_cast<std::size_t>(list.front())].anchor);
+        drops.push_back({boxes[static_cast<std::size_t>(list.front())].anchor, 0});
     }
-    lineDown(grid, below, top.anchor, barRow - below);
-    if (last > first)
-        lineAcross(grid, barRow, first, last - first);
+    for (const ConnectorLine& line : trunkLines(top.anchor, below, barRow, drops))
+        writeConnectorLine(grid, line);
 }
 
 } // namespace

@@ -38,6 +38,7 @@ void CanvasWidget::paintEvent(QPaintEvent* event)
 void CanvasWidget::mousePressEvent(QMouseEvent* event)
 {
     setFocus(Qt::MouseFocusReason);
+    pressModifiers_ = event->modifiers();
     if (onMousePress)
         onMousePress(event->position().toPoint().x(), event->position().toPoint().y(),
                      event->button());
@@ -48,6 +49,12 @@ void CanvasWidget::mouseReleaseEvent(QMouseEvent* event)
     if (onMouseRelease)
         onMouseRelease(event->position().toPoint().x(), event->position().toPoint().y(),
                        event->button());
+}
+
+void CanvasWidget::mouseMoveEvent(QMouseEvent* event)
+{
+    if (onMouseMove)
+        onMouseMove(event->position().toPoint().x(), event->position().toPoint().y());
 }
 
 void CanvasWidget::keyPressEvent(QKeyEvent* event)

@@ -19,6 +19,10 @@ class CanvasWidget : public QWidget {
     // Canvas coordinates and Qt's button; the canvas takes the focus on every press.
     std::function<void(int x, int y, Qt::MouseButton button)> onMousePress;
     std::function<void(int x, int y, Qt::MouseButton button)> onMouseRelease;
+    // Movement while a button is held.
+    std::function<void(int x, int y)> onMouseMove;
+    // The keyboard modifiers held at the last press.
+    Qt::KeyboardModifiers pressModifiers() const { return pressModifiers_; }
     std::function<bool(int key, Qt::KeyboardModifiers modifiers)> onKeyPress;
     // Wheel steps: positive away from the user.
     std::function<void(int steps)> onWheel;
@@ -29,11 +33,13 @@ class CanvasWidget : public QWidget {
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
 
   private:
     QImage picture_;
     int wheelRemainder_ = 0;
+    Qt::KeyboardModifiers pressModifiers_;
     bool firstFramePainted_ = false;
 };
