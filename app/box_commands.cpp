@@ -61,8 +61,8 @@ bool runBoxCommand(EditorState& state, MessageService& messages, int commandId)
         changed = outcome.cellsChanged;
         refusal = makeBoxText(outcome.refusal);
     } else if (commandId == ConnectBoxesItem) {
-        const ConnectOutcome outcome = connectBoxes(
-            state.editing, *state.grid, state.undo, chosenBoxes(*state.grid, state.boxSelection));
+        const ConnectOutcome outcome = connectBoxes(state.editing, *state.grid, state.undo,
+                                                    chosenBoxes(*state.grid, state.boxSelection));
         changed = outcome.cellsChanged;
         refusal = connectText(outcome.refusal);
     } else {

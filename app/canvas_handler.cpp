@@ -95,7 +95,8 @@ std::optional<CellPlace> dragCell(const EditorState& s, int x, int y)
         *s.grid, s.view, std::max(x, s.view.viewOffsetX), std::max(y, s.view.viewOffsetY));
     if (!at || s.grid->rows <= 0 || s.grid->columns <= 0)
         return std::nullopt;
-    return CellPlace{std::min(at->row, s.grid->rows - 1), std::min(at->column, s.grid->columns - 1)};
+    return CellPlace{std::min(at->row, s.grid->rows - 1),
+                     std::min(at->column, s.grid->columns - 1)};
 }
 
 // A press-drag-release of the cell selector selects the rectangle between the cell pressed
@@ -109,10 +110,9 @@ void dragTo(CanvasHandler& h, int x, int y)
     const std::optional<CellPlace> at = dragCell(s, x, y);
     if (!at || (!h.dragged && at->row == h.pressedCell->row && at->column == h.pressedCell->column))
         return;
-    const CellRectangle r{std::min(at->row, h.pressedCell->row),
-                          std::min(at->column, h.pressedCell->column),
-                          std::max(at->row, h.pressedCell->row),
-                          std::max(at->column, h.pressedCell->column)};
+    const CellRectangle r{
+        std::min(at->row, h.pressedCell->row), std::min(at->column, h.pressedCell->column),
+        std::max(at->row, h.pressedCell->row), std::max(at->column, h.pressedCell->column)};
     if (h.dragged && h.dragged->top == r.top && h.dragged->left == r.left &&
         h.dragged->bottom == r.bottom && h.dragged->right == r.right)
         return;
@@ -306,8 +306,7 @@ void installCanvasHandler(MainWindow& window, CanvasDialogs dialogs)
             h->pressedCell.reset();
             h->dragged.reset();
             leftPress(*h, x, y);
-        }
-        else if (button == Qt::RightButton)
+        } else if (button == Qt::RightButton)
             rightPress(*h, x, y);
     };
     canvas.onMouseRelease = [h](int, int, Qt::MouseButton button) {

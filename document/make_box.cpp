@@ -83,8 +83,8 @@ MakeBoxRefusal makeBoxRectangle(const TableGrid& grid, CellRectangle& rectangle)
     for (int i = r.top; i <= r.bottom; ++i) {
         for (int j = r.left; j <= r.right; ++j) {
             const CellRecord& cell = grid.at(i, j);
-            if (cell.inTable == 1 && (cell.merge != NotMerged || spans->acrossOf(i, j) > 0 ||
-                                      spans->downOf(i, j) > 0)) {
+            if (cell.inTable == 1 &&
+                (cell.merge != NotMerged || spans->acrossOf(i, j) > 0 || spans->downOf(i, j) > 0)) {
                 const auto [mi, mj] = boxMaster(grid, i, j);
                 const bool inside = mi >= r.top && mj >= r.left &&
                                     mi + spans->downOf(mi, mj) <= r.bottom &&
@@ -120,7 +120,8 @@ MakeBoxOutcome makeBox(EditingState& editing, TableGrid& grid, UndoStore& undo)
     if (refusal != MakeBoxRefusal::None)
         return {refusal, false};
     // One table cell is a box already.
-    if (r.top == r.bottom && r.left == r.right && std::as_const(grid).at(r.top, r.left).inTable == 1)
+    if (r.top == r.bottom && r.left == r.right &&
+        std::as_const(grid).at(r.top, r.left).inTable == 1)
         return {};
     takeSnapshot(undo, grid);
     for (int i = r.top; i <= r.bottom; ++i)

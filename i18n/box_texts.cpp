@@ -10,8 +10,8 @@ constexpr CatalogRow Texts[] = {
     {"Crear recuadro", "Criar caixa", "Créer une case", "Kästchen bilden", "Make box",
      "Crea riquadro"},
     // ConnectBoxesItem
-    {"Unir recuadros", "Ligar caixas", "Relier les cases", "Kästchen verbinden",
-     "Connect boxes", "Collega riquadri"},
+    {"Unir recuadros", "Ligar caixas", "Relier les cases", "Kästchen verbinden", "Connect boxes",
+     "Collega riquadri"},
     // NoRectangle
     {"Crear recuadro: primero seleccione un rectángulo de celdas (arrastre sobre él con el "
      "selector de celdas).",

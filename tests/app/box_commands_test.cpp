@@ -185,8 +185,8 @@ TEST_F(Boxes, drag_then_make_box_gives_the_records_of_the_box_made_by_hand)
         const std::vector<CellRecord> made = cells();
         ASSERT_EQ(made.size(), byHand.size());
         for (std::size_t k = 0; k < made.size(); ++k)
-            ASSERT_TRUE(made[k] == byHand[k]) << "cell " << k / state.grid->columns << ","
-                                              << k % state.grid->columns;
+            ASSERT_TRUE(made[k] == byHand[k])
+                << "cell " << k / state.grid->columns << "," << k % state.grid->columns;
         EXPECT_EQ(tableSoundnessFault(*state.grid, state.editing), "");
 
         run(1051); // one undo step takes the whole box back
@@ -275,8 +275,14 @@ bool joined(const TableGrid& grid, QPoint from, QPoint to)
 
 // The drawn pixel column of the gap left of a column, and the pixel row of the gap above a
 // row (16-pixel cells, separation 1); a box's edges are drawn one pixel inside the gaps.
-int gapX(int column) { return TableOrigin + column * 16 + column + TableOrigin - 1; }
-int gapY(int row) { return TableOrigin + row * 16 + row + TableOrigin - 1; }
+int gapX(int column)
+{
+    return TableOrigin + column * 16 + column + TableOrigin - 1;
+}
+int gapY(int row)
+{
+    return TableOrigin + row * 16 + row + TableOrigin - 1;
+}
 
 TEST_F(Boxes, connect_boxes_joins_stacked_and_side_by_side_boxes_with_lines_as_create_line_writes)
 {
@@ -330,9 +336,9 @@ TEST_F(Boxes, connect_boxes_joins_stacked_and_side_by_side_boxes_with_lines_as_c
 
 TEST_F(Boxes, a_manager_joined_to_several_boxes_shares_one_trunk_and_bar)
 {
-    box({2, 10, 3, 13}); // manager, anchor 12
-    box({7, 2, 8, 5});   // anchor 4
-    box({7, 16, 8, 19}); // anchor 18
+    box({2, 10, 3, 13});  // manager, anchor 12
+    box({7, 2, 8, 5});    // anchor 4
+    box({7, 16, 8, 19});  // anchor 18
     box({9, 24, 10, 27}); // lower than the others, anchor 26
     clickCell(2, 10);
     for (const auto& [r, c] : {std::pair{7, 2}, {7, 16}, {9, 24}})
@@ -354,7 +360,7 @@ TEST_F(Boxes, a_connection_blocked_by_another_box_or_without_room_is_refused)
 {
     box({2, 4, 3, 7});
     box({9, 4, 10, 7});
-    box({5, 2, 7, 9}); // across every row between the two
+    box({5, 2, 7, 9});   // across every row between the two
     box({4, 12, 5, 15}); // right under the first box's row band, touching nothing
     box({2, 16, 3, 19}); // beside the first with no free column to the box at 12..15
 
