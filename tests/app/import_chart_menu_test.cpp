@@ -1,3 +1,4 @@
+#include "app/box_commands.h"
 #include "app/command_table.h"
 #include "app/editor_state.h"
 #include "app/export_list_command.h"
@@ -165,14 +166,14 @@ TEST_F(ImportChartMenu, the_list_items_close_the_chart_menu_in_every_language)
         for (const Case& c : cases) {
             run(c.languageItem);
             const QList<QAction*> items = chartMenu(*window)->actions();
-            ASSERT_EQ(items.size(), 7);
-            EXPECT_TRUE(items[3]->isSeparator());
-            EXPECT_EQ(items[4], window->menuItems.at(ImportChartItem));
-            EXPECT_EQ(items[4]->text().toStdString(), c.import);
-            EXPECT_EQ(items[5], window->menuItems.at(UpdateChartItem));
-            EXPECT_EQ(items[5]->text().toStdString(), c.update);
-            EXPECT_EQ(items[6], window->menuItems.at(ExportChartListItem));
-            EXPECT_EQ(items[6]->text().toStdString(), c.exportList);
+            ASSERT_EQ(items.size(), 8);
+            EXPECT_TRUE(items[4]->isSeparator());
+            EXPECT_EQ(items[5], window->menuItems.at(ImportChartItem));
+            EXPECT_EQ(items[5]->text().toStdString(), c.import);
+            EXPECT_EQ(items[6], window->menuItems.at(UpdateChartItem));
+            EXPECT_EQ(items[6]->text().toStdString(), c.update);
+            EXPECT_EQ(items[7], window->menuItems.at(ExportChartListItem));
+            EXPECT_EQ(items[7]->text().toStdString(), c.exportList);
             // Import is never greyed; the update and the export need a table.
             EXPECT_EQ(stateOf(ImportChartItem), ItemEnabled) << c.import;
             EXPECT_EQ(stateOf(UpdateChartItem), withTable ? ItemEnabled : ItemGreyed);
@@ -180,6 +181,7 @@ TEST_F(ImportChartMenu, the_list_items_close_the_chart_menu_in_every_language)
             // The items' ids are no other item's: the chart commands keep their own.
             EXPECT_EQ(items[0], window->menuItems.at(3300));
             EXPECT_EQ(items[2], window->menuItems.at(3301));
+            EXPECT_EQ(items[3], window->menuItems.at(ConnectBoxesItem));
             EXPECT_EQ(stateOf(3300), withTable ? ItemEnabled : ItemGreyed);
         }
     }
