@@ -44,8 +44,8 @@ void report(MainWindow& w)
     QString name = QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size())).trimmed();
     if (name.isEmpty())
         name = qText(barText(BarText::EmptyBox));
-    const QString place = qText(fillIn(barText(BarText::CellPlace), std::to_string(row + 1),
-                                       std::to_string(column + 1)));
+    const QString place = qText(
+        fillIn(barText(BarText::CellPlace), std::to_string(row + 1), std::to_string(column + 1)));
     w.canvas->reportToScreenReaders(name, place);
 }
 

@@ -198,13 +198,12 @@ void refreshToolBar(MainWindow& w)
             continue;
         copyState(item, action);
         if (item->shortcut().isEmpty() == false && !opensMenu(id))
-            action->setToolTip(QString("%1 (%2)").arg(
-                tip, item->shortcut().toString(QKeySequence::NativeText)));
+            action->setToolTip(
+                QString("%1 (%2)").arg(tip, item->shortcut().toString(QKeySequence::NativeText)));
         // The item's state reaches the button however it was set: a command, a snapshot
         // enabling Undo, a menu rebuild. The connection ends with the item.
-        QObject::connect(item, &QAction::changed, action, [item, action] {
-            copyState(item, action);
-        });
+        QObject::connect(item, &QAction::changed, action,
+                         [item, action] { copyState(item, action); });
     }
 }
 

@@ -32,8 +32,7 @@ constexpr std::array<Texts, 30> table{{
      "Mes couleurs préférées (bouton droit)", "Meine Lieblingsfarben (rechte Maustaste)",
      "My favourite colours (right button)", "I miei colori preferiti (tasto destro)"},
     // NewTip
-    {"Nueva tabla", "Nova tabela", "Nouveau tableau", "Neue Tabelle", "New table",
-     "Nuova tabella"},
+    {"Nueva tabla", "Nova tabela", "Nouveau tableau", "Neue Tabelle", "New table", "Nuova tabella"},
     // OpenTip
     {"Abrir un archivo de trabajo", "Abrir um arquivo de trabalho", "Ouvrir un fichier de travail",
      "Arbeitsdatei öffnen", "Open a work file", "Apri un file di lavoro"},
@@ -58,8 +57,8 @@ constexpr std::array<Texts, 30> table{{
      "Import a chart from a list", "Importa un organigramma da un elenco"},
     // ExportTip
     {"Exportar la tabla como imagen", "Exportar a tabela como imagem",
-     "Exporter le tableau en image", "Tabelle als Bild exportieren", "Export the table as a picture",
-     "Esporta la tabella come immagine"},
+     "Exporter le tableau en image", "Tabelle als Bild exportieren",
+     "Export the table as a picture", "Esporta la tabella come immagine"},
     // CellSelectorHint
     {"Clic: selecciona una celda libre o marca una celda de la tabla.",
      "Clique: seleciona uma célula livre ou marca uma célula da tabela.",
@@ -68,8 +67,7 @@ constexpr std::array<Texts, 30> table{{
      "Click: selects a free cell or marks a table cell.",
      "Clic: seleziona una cella libera o segna una cella della tabella."},
     // EditTextHint
-    {"Clic: abre el texto y los colores del recuadro.",
-     "Clique: abre o texto e as cores da caixa.",
+    {"Clic: abre el texto y los colores del recuadro.", "Clique: abre o texto e as cores da caixa.",
      "Clic : ouvre le texte et les couleurs de la case.",
      "Klick: öffnet Text und Farben des Kästchens.", "Click: opens the box's text and colours.",
      "Clic: apre il testo e i colori del riquadro."},
@@ -82,8 +80,7 @@ constexpr std::array<Texts, 30> table{{
      "Clic : place une icône dans la cellule.", "Klick: setzt ein Symbol in die Zelle.",
      "Click: puts an icon in the cell.", "Clic: mette un'icona nella cella."},
     // CaptureColourHint
-    {"Clic derecho: toma el color bajo el puntero.",
-     "Clique direito: toma a cor sob o ponteiro.",
+    {"Clic derecho: toma el color bajo el puntero.", "Clique direito: toma a cor sob o ponteiro.",
      "Clic droit : prend la couleur sous le pointeur.",
      "Rechtsklick: nimmt die Farbe unter dem Zeiger auf.",
      "Right click: takes the colour under the pointer.",

@@ -131,8 +131,8 @@ TEST_F(Bars, tool_buttons_and_mouse_menu_checks_follow_each_other_both_ways)
         int count;
         int EditorState::*tool;
     };
-    for (const Group& g : {Group{left, 4, &EditorState::leftTool},
-                           Group{right, 2, &EditorState::rightTool}}) {
+    for (const Group& g :
+         {Group{left, 4, &EditorState::leftTool}, Group{right, 2, &EditorState::rightTool}}) {
         for (int chosen = 0; chosen < g.count; ++chosen) {
             for (const bool fromToolBar : {true, false}) {
                 SCOPED_TRACE(testing::Message() << g.ids[chosen] << " " << fromToolBar);
@@ -230,8 +230,8 @@ TEST_F(Bars, tab_walks_the_boxes_in_reading_order_and_keeps_the_focus_on_the_can
     assignCellText(state.grid->at(1, 8), u"Ann");
     window->canvas->setFocus();
 
-    const std::vector<std::optional<Place>> expected = {Place{1, 8}, Place{3, 5},
-                                                        Place{lastRow, 2}, Place{1, 8}};
+    const std::vector<std::optional<Place>> expected = {Place{1, 8}, Place{3, 5}, Place{lastRow, 2},
+                                                        Place{1, 8}};
     for (const auto& e : expected) {
         tab();
         EXPECT_EQ(state.focusedBox, e);

@@ -39,11 +39,18 @@ TEST(BoxOrder, tab_walks_the_boxes_by_row_then_column_and_wraps_round)
         Place expected;
     };
     const Case cases[] = {
-        {std::nullopt, true, {1, 1}}, {Place{1, 1}, true, {1, 4}},  {Place{1, 4}, true, {2, 2}},
-        {Place{2, 2}, true, {3, 0}},  {Place{3, 0}, true, {1, 1}},  {std::nullopt, false, {3, 0}},
-        {Place{1, 1}, false, {3, 0}}, {Place{2, 2}, false, {1, 4}},
+        {std::nullopt, true, {1, 1}},
+        {Place{1, 1}, true, {1, 4}},
+        {Place{1, 4}, true, {2, 2}},
+        {Place{2, 2}, true, {3, 0}},
+        {Place{3, 0}, true, {1, 1}},
+        {std::nullopt, false, {3, 0}},
+        {Place{1, 1}, false, {3, 0}},
+        {Place{2, 2}, false, {1, 4}},
         // From a cell that is no box (absorbed, free, or beyond the table in use).
-        {Place{2, 3}, true, {3, 0}},  {Place{0, 0}, false, {3, 0}}, {Place{90, 90}, true, {1, 1}},
+        {Place{2, 3}, true, {3, 0}},
+        {Place{0, 0}, false, {3, 0}},
+        {Place{90, 90}, true, {1, 1}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << (c.from ? c.from->first : -1) << ","
