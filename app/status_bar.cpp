@@ -75,6 +75,7 @@ void buildStatusBar(MainWindow& w)
     w.toolHint->setObjectName("toolHint");
     w.pointerCell = new QLabel(bar);
     w.pointerCell->setObjectName("pointerCell");
+    w.pointerCell->setContentsMargins(0, 0, 6, 0);
     bar->addWidget(w.toolHint, 1);
     bar->addPermanentWidget(w.pointerCell);
     showToolHint(w);
