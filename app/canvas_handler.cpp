@@ -316,7 +316,7 @@ void installCanvasHandler(MainWindow& window, CanvasDialogs dialogs)
         h->dragged.reset();
         h->window.canvas->setCursor(Qt::ArrowCursor);
     };
-    canvas.onMouseMove = [h](int x, int y) { dragTo(*h, x, y); };
+    canvas.onMouseDrag = [h](int x, int y) { dragTo(*h, x, y); };
     canvas.onWheel = [h](int steps) {
         const int notch = steps > 0 ? 1 : -1;
         for (int i = 0; i < (steps > 0 ? steps : -steps); ++i)

@@ -7,12 +7,14 @@
 #include "app/export_commands.h"
 #include "app/export_list_command.h"
 #include "app/import_chart_menu_command.h"
+#include "app/keyboard_cursor.h"
 #include "app/main_window.h"
 #include "app/menu_bar.h"
 #include "app/program_version.h"
 #include "app/qt_translations.h"
 #include "app/recovery_keeper.h"
 #include "app/update_chart_command.h"
+#include "app/window_bars.h"
 #include "app/work_file_commands.h"
 #include "app/work_file_dialog.h"
 #include "document/table_template.h"
@@ -233,6 +235,7 @@ void rebuildMenus(MainWindow& w)
         w, w.state.settings.favouriteBackground, [window](int id) { runCommand(*window, id); },
         w.state.settings.recentFiles);
     restoreMenuStates(w);
+    retranslateWindowBars(w);
 }
 
 void endWindow(MainWindow& w)
@@ -451,6 +454,8 @@ void runCommand(MainWindow& w, int id)
     if (w.ended)
         return;
     refreshDocumentState(w);
+    refreshWindowBars(w);
+    settleKeyboardCursor(w);
     // A command may have shown a chooser or a message; the keys go back to the canvas (Ctrl+Z
     // straight after an update), also where no window manager hands the focus back.
     if (w.isVisible()) {

@@ -11,7 +11,9 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 
 // The editor's state in one record, passed by reference to what needs it: the document,
 // the rasters behind the canvas, the painter's state and the preferences.
@@ -43,6 +45,8 @@ struct EditorState {
     int leftTool = 1;
     int rightTool = 1;
     bool authorOpen = false;
+    // The keyboard cursor: the master cell of the box Tab reached last, none until then.
+    std::optional<std::pair<int, int>> focusedBox;
     // The executable's folder and the start folder of the file dialogs, both with a
     // trailing '/'; lastFolder is empty after a cancelled dialog.
     std::string programFolder;

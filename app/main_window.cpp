@@ -4,7 +4,9 @@
 #include "app/command_table.h"
 #include "app/document_commands.h"
 #include "app/editor_state.h"
+#include "app/keyboard_cursor.h"
 #include "app/recovery_keeper.h"
+#include "app/window_bars.h"
 #include "app/work_file_commands.h"
 #include "i18n/message_catalog.h"
 #include "platform/message_service.h"
@@ -93,6 +95,8 @@ MainWindow::MainWindow(EditorState& editorState, MessageService& messageService)
     menuItems = buildMenuBar(
         *this, state.settings.favouriteBackground, [this](int id) { runCommand(*this, id); },
         state.settings.recentFiles);
+    buildWindowBars(*this);
+    installKeyboardCursor(*this);
 }
 
 MainWindow::~MainWindow()

@@ -13,6 +13,7 @@ class CanvasWidget;
 class MessageService;
 class QLabel;
 class QPushButton;
+class QToolBar;
 struct EditorState;
 struct RecoveryKeeper;
 
@@ -32,6 +33,10 @@ class MainWindow : public QMainWindow {
     QLabel* verticalRuler = nullptr;
     QPushButton* rulerButton = nullptr;
     MenuItems menuItems;
+    // The tool bar under the menus, and the tool hint and pointer cell of the status bar.
+    QToolBar* toolBar = nullptr;
+    QLabel* toolHint = nullptr;
+    QLabel* pointerCell = nullptr;
     // Keys of the canvas other than Escape, for the canvas handler; true when handled.
     std::function<bool(int key, Qt::KeyboardModifiers modifiers)> canvasKeys;
     // Local files dropped on the window, with the point under the drop on the canvas.

@@ -4,6 +4,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 
 // The control that shows the table: it keeps the last picture given to it and shows it
 // again on every paint request, so uncovering the window never repaints the table. Mouse,
@@ -20,7 +21,7 @@ class CanvasWidget : public QWidget {
     std::function<void(int x, int y, Qt::MouseButton button)> onMousePress;
     std::function<void(int x, int y, Qt::MouseButton button)> onMouseRelease;
     // Movement while a button is held.
-    std::function<void(int x, int y)> onMouseMove;
+    std::function<void(int x, int y)> onMouseDrag;
     // The keyboard modifiers held at the last press.
     Qt::KeyboardModifiers pressModifiers() const { return pressModifiers_; }
     std::function<bool(int key, Qt::KeyboardModifiers modifiers)> onKeyPress;
@@ -28,12 +29,33 @@ class CanvasWidget : public QWidget {
     std::function<void(int steps)> onWheel;
     // Called once, after the first picture has reached the screen.
     std::function<void()> onFirstFrame;
+    // The pointer over the canvas, and leaving it (mouse tracking is on).
+    std::function<void(int x, int y)> onMouseMove;
+    std::function<void()> onLeave;
+    // Runs before onMousePress on every press.
+    std::function<void()> beforeMousePress;
+    // Tab (forward) and Shift+Tab while the canvas has the focus; they never move the focus
+    // to another control.
+    std::function<void(bool forward)> onTab;
+    // Keys the canvas takes before the menus' shortcuts: claimsKey says whether it wants the
+    // key now, onClaimedKey then acts on it.
+    std::function<bool(int key, Qt::KeyboardModifiers modifiers)> claimsKey;
+    std::function<void(int key)> onClaimedKey;
+    // The frame drawn over the picture around the box under the keyboard cursor, in canvas
+    // coordinates; asked at every paint. It is the editor's alone: no export reads it.
+    std::function<std::optional<QRect>()> focusFrame;
+
+    // What screen readers hear: the focused box's text and place, or the canvas's own name.
+    void reportToScreenReaders(const QString& name, const QString& description);
 
   protected:
+    bool event(QEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
+    void leaveEvent(QEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
 
