@@ -5,6 +5,7 @@
 #include "app/editor_state.h"
 #include "app/main_window.h"
 #include "app/picture_choosers.h"
+#include "app/type_in_place.h"
 #include "app/view_scroll.h"
 #include "document/box_master.h"
 #include "document/cell_marking.h"
@@ -251,6 +252,13 @@ void installCanvasHandler(MainWindow& window, CanvasDialogs dialogs)
     canvas.onMouseRelease = [h](int, int, Qt::MouseButton button) {
         if (button == Qt::LeftButton)
             h->window.canvas->setCursor(Qt::ArrowCursor);
+    };
+    // A double click anywhere on a box types its text in place.
+    canvas.onMouseDoubleClick = [h](int x, int y, Qt::MouseButton button) {
+        const EditorState& s = h->window.state;
+        const std::optional<CellPlace> at = cellAtCanvasPoint(*s.grid, s.view, x, y);
+        if (button == Qt::LeftButton && at)
+            beginTypingInPlace(h->window, at->row, at->column);
     };
     canvas.onWheel = [h](int steps) {
         const int notch = steps > 0 ? 1 : -1;

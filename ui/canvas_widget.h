@@ -19,6 +19,8 @@ class CanvasWidget : public QWidget {
     // Canvas coordinates and Qt's button; the canvas takes the focus on every press.
     std::function<void(int x, int y, Qt::MouseButton button)> onMousePress;
     std::function<void(int x, int y, Qt::MouseButton button)> onMouseRelease;
+    // The second press of a double click, after it has also gone to onMousePress.
+    std::function<void(int x, int y, Qt::MouseButton button)> onMouseDoubleClick;
     std::function<bool(int key, Qt::KeyboardModifiers modifiers)> onKeyPress;
     // Wheel steps: positive away from the user.
     std::function<void(int steps)> onWheel;
@@ -29,6 +31,7 @@ class CanvasWidget : public QWidget {
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
 
