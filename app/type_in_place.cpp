@@ -8,9 +8,9 @@
 #include "document/cell_marking.h"
 #include "document/cell_spans.h"
 #include "i18n/typing_texts.h"
+#include "platform/raster_font.h"
 #include "render/cell_font.h"
 #include "render/cell_geometry.h"
-#include "platform/raster_font.h"
 #include "ui/canvas_widget.h"
 #include "ui/in_place_text_editor.h"
 #include "ui/text_props_accept.h"
@@ -174,7 +174,8 @@ bool beginTypingInPlace(MainWindow& window, int row, int column)
 
     TextPropsState props = s.textProps;
     loadTextProps(cell, props);
-    auto session = std::make_shared<TypingSession>(TypingSession{window, row, column, s.grid.get()});
+    auto session =
+        std::make_shared<TypingSession>(TypingSession{window, row, column, s.grid.get()});
     auto* editor = new InPlaceTextEditor(window.canvas, static_cast<int>(MaxCellTextUnits));
     session->editor = editor;
     editor->setObjectName(EditorName);
@@ -201,9 +202,9 @@ bool beginTypingInPlace(MainWindow& window, int row, int column)
     editor->placeOver(textAreaOnCanvas(s, row, column), minWidth, window.canvas->height());
     editor->onKeep = [session] { keep(*session); };
     editor->onDrop = [session] { drop(*session); };
+    window.statusBar()->showMessage(QString::fromStdString(typingText(TypingText::EditingHint)));
     editor->show();
     editor->raise();
     editor->setFocus(Qt::OtherFocusReason);
-    window.statusBar()->showMessage(QString::fromStdString(typingText(TypingText::EditingHint)));
     return true;
 }

@@ -20,10 +20,10 @@ InPlaceTextEditor* inPlaceEditor(MainWindow& window);
 
 // What keeping a typed text did to the box.
 enum class TypedTextResult {
-    Written,   // the box took the text: one undo step
-    Unchanged, // the box already held it: nothing changed
+    Written,    // the box took the text: one undo step
+    Unchanged,  // the box already held it: nothing changed
     NotANumber, // the box shows a formatted number and the text is not one: nothing changed
-    Gone,      // the box is no longer a table cell of the table in use: nothing changed
+    Gone,       // the box is no longer a table cell of the table in use: nothing changed
 };
 
 // Keeps a typed text in the table cell at (row, column) exactly as the text properties dialog

@@ -86,7 +86,8 @@ constexpr double JustifyThreshold = static_cast<double>(0.8f);
 constexpr int RightMargin = 3;
 
 // Breaks the part of text that whole covers into a line table of its own.
-LineTable breakParagraph(std::u16string_view text, TextLine whole, int w, const TextMeasure& measure)
+LineTable breakParagraph(std::u16string_view text, TextLine whole, int w,
+                         const TextMeasure& measure)
 {
     LineTable lines;
     std::tie(lines[0], lines[1]) = splitToFit(text, whole, w, measure);
@@ -127,8 +128,7 @@ std::vector<TextLine> paragraphsOf(std::u16string_view text)
         i += n;
         begin = i;
     }
-    paragraphs.push_back(
-        TextLine{static_cast<int>(begin), static_cast<int>(text.size() - begin)});
+    paragraphs.push_back(TextLine{static_cast<int>(begin), static_cast<int>(text.size() - begin)});
     return paragraphs;
 }
 
@@ -191,8 +191,8 @@ CellTextPlan planCellText(std::u16string_view text, int alignment, int w, int h,
             const std::u16string_view s = lineText(text, column);
             const int tw = measure.width(s);
             const int th = measure.height(s);
-            PlannedLine line{k, column.begin, column.length, th + w + spread - 2 * k * plan.lineHeight,
-                             0, 0};
+            PlannedLine line{
+                k, column.begin, column.length, th + w + spread - 2 * k * plan.lineHeight, 0, 0};
             line.doubledOffsetY = alignment == AlignVerticalCentred ? h - tw : 0;
             plan.lines.push_back(line);
         }

@@ -18,6 +18,30 @@ bool isKeep(const QKeyEvent* event)
     return isEnter(event) && (event->modifiers() & Qt::ControlModifier);
 }
 
+// Whether a key the box leaves alone could be a window shortcut. A modifier pressed on its
+// own is the start of one, not one; AltGr, which some systems report as Ctrl+Alt, types a
+// character.
+bool mayBeShortcut(const QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Control:
+    case Qt::Key_Shift:
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr:
+    case Qt::Key_Meta:
+    case Qt::Key_Super_L:
+    case Qt::Key_Super_R:
+    case Qt::Key_unknown:
+        return false;
+    default:
+        break;
+    }
+    const Qt::KeyboardModifiers mods = event->modifiers();
+    const bool altGr = (mods & Qt::ControlModifier) && (mods & Qt::AltModifier) &&
+                       !event->text().isEmpty() && event->text().at(0).isPrint();
+    return (mods & (Qt::ControlModifier | Qt::AltModifier)) && !altGr;
+}
+
 } // namespace
 
 InPlaceTextEditor::InPlaceTextEditor(QWidget* parent, int maxUnits)
@@ -87,8 +111,7 @@ bool InPlaceTextEditor::event(QEvent* event)
     const bool handled = QTextEdit::event(event);
     // A key the box does not use itself runs a window shortcut (Save, a menu's mnemonic):
     // the text is kept first.
-    if (!key->isAccepted() && key->modifiers() & (Qt::ControlModifier | Qt::AltModifier) &&
-        onKeep)
+    if (!key->isAccepted() && mayBeShortcut(key) && onKeep)
         onKeep();
     return handled;
 }

@@ -244,8 +244,8 @@ TEST_F(TypeInPlace, scrolling_or_a_window_shortcut_keeps_the_text_first)
 {
     ASSERT_TRUE(beginTypingInPlace(*window, 2, 7));
     QTest::keyClicks(editor(), "wheel");
-    QWheelEvent wheel(QPointF(300, 300), QPointF(300, 300), QPoint(), QPoint(0, -120),
-                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QWheelEvent wheel(QPointF(300, 300), QPointF(300, 300), QPoint(), QPoint(0, -120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
     QApplication::sendEvent(window->canvas, &wheel);
     EXPECT_EQ(editor(), nullptr);
     EXPECT_EQ(cellText(state.grid->at(2, 7)), u"wheel");
@@ -255,8 +255,16 @@ TEST_F(TypeInPlace, scrolling_or_a_window_shortcut_keeps_the_text_first)
     QTest::keyClicks(editor(), "saved");
     // Before a window shortcut runs, the focus object is asked whether it wants the key: the
     // box's own keys (undo, select all) stay in the box, any other shortcut keeps the text.
+    // Neither the box's own keys, nor Ctrl pressed on its own before End, nor AltGr typing a
+    // character keep the text.
     QKeyEvent ownUndo(QEvent::ShortcutOverride, Qt::Key_Z, Qt::ControlModifier);
     QApplication::sendEvent(editor(), &ownUndo);
+    QKeyEvent control(QEvent::ShortcutOverride, Qt::Key_Control, Qt::ControlModifier);
+    QApplication::sendEvent(editor(), &control);
+    QKeyEvent altGr(QEvent::ShortcutOverride, Qt::Key_At, Qt::ControlModifier | Qt::AltModifier,
+                    QStringLiteral("@"));
+    QApplication::sendEvent(editor(), &altGr);
+    QTest::keyClick(editor(), Qt::Key_End, Qt::ControlModifier);
     ASSERT_NE(editor(), nullptr);
     QKeyEvent save(QEvent::ShortcutOverride, Qt::Key_S, Qt::ControlModifier);
     QApplication::sendEvent(editor(), &save);

@@ -103,15 +103,9 @@ TEST(CellLineBreaks, every_kind_of_break_becomes_one_line_feed)
         std::u16string in;
         std::u16string out;
     } cases[] = {
-        {u"ab\r\ncd", u"ab\ncd"},
-        {u"ab\ncd", u"ab\ncd"},
-        {u"ab\rcd", u"ab\ncd"},
-        {u"a\r\r\nb", u"a\n\nb"},
-        {u"a\n\r\nb", u"a\n\nb"},
-        {u"12\r\n", u"12\n"},
-        {u"a\u2028b\u2029c", u"a\nb\nc"},
-        {u"no breaks", u"no breaks"},
-        {u"", u""},
+        {u"ab\r\ncd", u"ab\ncd"},         {u"ab\ncd", u"ab\ncd"},       {u"ab\rcd", u"ab\ncd"},
+        {u"a\r\r\nb", u"a\n\nb"},         {u"a\n\r\nb", u"a\n\nb"},     {u"12\r\n", u"12\n"},
+        {u"a\u2028b\u2029c", u"a\nb\nc"}, {u"no breaks", u"no breaks"}, {u"", u""},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(normaliseLineBreaks(c.in), c.out);

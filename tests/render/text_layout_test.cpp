@@ -270,21 +270,33 @@ TEST(TextLayout, a_line_break_starts_a_new_line_below_the_rows_the_line_above_us
         Lines lines;
     } cases[] = {
         {"line feed", u"ab\ncd", AlignLeft, 100, {{u"ab", 7, 9}, {u"cd", 7, 24}}},
-        {"CR LF and a lone CR", u"ab\r\ncd\rde", AlignLeft, 100,
+        {"CR LF and a lone CR",
+         u"ab\r\ncd\rde",
+         AlignLeft,
+         100,
          {{u"ab", 7, 9}, {u"cd", 7, 24}, {u"de", 7, 39}}},
         {"an empty line between", u"ab\n\ncd", AlignLeft, 100, {{u"ab", 7, 9}, {u"cd", 7, 39}}},
         {"a break first", u"\nab", AlignLeft, 100, {{u"ab", 7, 24}}},
         {"a break last", u"ab\n", AlignLeft, 100, {{u"ab", 7, 9}}},
-        {"the line above is broken to fit", u"abc def\nxy", AlignLeft, 40,
+        {"the line above is broken to fit",
+         u"abc def\nxy",
+         AlignLeft,
+         40,
          {{u"abc", 7, 9}, {u"def", 7, 24}, {u"xy", 7, 39}}},
         // The line after a break is broken by the rule of a first line: its own short last
         // line keeps its blank.
-        {"each line broken on its own", u"abcdef\nab cd ef", AlignLeft, 60,
+        {"each line broken on its own",
+         u"abcdef\nab cd ef",
+         AlignLeft,
+         60,
          {{u"abcdef", 7, 9}, {u"ab cd", 7, 24}, {u" ef", 7, 39}}},
         {"right", u"ab\nc", AlignRight, 50, {{u"ab", 34, 9}, {u"c", 44, 24}}},
         {"centred", u"a\nabc", AlignCentred, 50, {{u"a", 27, 9}, {u"abc", 17, 24}}},
         // The widest line of the whole text is the measure of justification.
-        {"justified", u"ab cd\nabcdef", AlignJustified, 100,
+        {"justified",
+         u"ab cd\nabcdef",
+         AlignJustified,
+         100,
          {{u"ab cd", 7, 9, 10, 1}, {u"abcdef", 7, 24}}},
         // A word too wide goes down to the last row of the table; what follows is past it.
         {"pushed down", u"WWWW\nab", AlignLeft, 50, {{u"WWWW", 7, 9 + 99 * 15}}},
