@@ -5,6 +5,7 @@
 #include "app/document_commands.h"
 #include "app/editor_state.h"
 #include "app/recovery_keeper.h"
+#include "app/type_in_place.h"
 #include "app/work_file_commands.h"
 #include "i18n/message_catalog.h"
 #include "platform/message_service.h"
@@ -146,6 +147,8 @@ void MainWindow::closeEvent(QCloseEvent* event)
         event->accept();
         return;
     }
+    // A text being typed in place is part of the table the question is about.
+    keepTypingInPlace(*this);
     if (confirmLeaving(*this)) {
         event->accept();
         endWindow(*this);

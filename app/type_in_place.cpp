@@ -152,6 +152,12 @@ InPlaceTextEditor* inPlaceEditor(MainWindow& window)
     return editor && editor->isVisible() ? editor : nullptr;
 }
 
+void keepTypingInPlace(MainWindow& window)
+{
+    if (InPlaceTextEditor* editor = inPlaceEditor(window); editor && editor->onKeep)
+        editor->onKeep();
+}
+
 bool beginTypingInPlace(MainWindow& window, int row, int column)
 {
     EditorState& s = window.state;

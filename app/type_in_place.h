@@ -18,6 +18,9 @@ bool beginTypingInPlace(MainWindow& window, int row, int column);
 // The editor open on the window's canvas, or null.
 InPlaceTextEditor* inPlaceEditor(MainWindow& window);
 
+// Keeps what is typed in an open editor, as Ctrl+Enter does; nothing when none is open.
+void keepTypingInPlace(MainWindow& window);
+
 // What keeping a typed text did to the box.
 enum class TypedTextResult {
     Written,    // the box took the text: one undo step

@@ -273,6 +273,16 @@ TEST_F(TypeInPlace, scrolling_or_a_window_shortcut_keeps_the_text_first)
     EXPECT_EQ(cellText(state.grid->at(2, 3)), u"saved");
 }
 
+TEST_F(TypeInPlace, closing_the_window_while_typing_asks_about_the_typed_text)
+{
+    ASSERT_TRUE(beginTypingInPlace(*window, 2, 7));
+    QTest::keyClicks(editor(), "typed");
+    window->close(); // the unsaved-changes question is cancelled
+    EXPECT_EQ(cellText(state.grid->at(2, 7)), u"typed");
+    ASSERT_EQ(messages.shown.size(), 1u) << "the table has an unsaved change";
+    EXPECT_FALSE(window->ended);
+}
+
 // Typing in place and the text properties dialog end in the same write: for the same text,
 // with nothing else changed in the dialog, the cell and the dialog's state come out equal.
 TEST_F(TypeInPlace, keeps_exactly_the_record_the_text_dialog_writes_for_the_same_text)
