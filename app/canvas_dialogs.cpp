@@ -1,9 +1,8 @@
 #include "app/canvas_dialogs.h"
 
 #include "app/editor_state.h"
-#include "document/cell_marking.h"
+#include "app/text_props_write.h"
 #include "document/text_props_state.h"
-#include "document/undo_store.h"
 #include "ui/favourite_colours_dialog.h"
 #include "ui/text_props_dialog.h"
 
@@ -17,18 +16,7 @@ bool runTextPropertiesFromCanvas(EditorState& state, MessageService& messages, i
         return false;
     // The window kept working while the dialog was open: the table may have been replaced or
     // the cell merged away, and only a table cell of the table in use takes the values.
-    CellRecord* target = state.grid->find(row, column);
-    if (!target || target->inTable != 1 || !insideTable(*state.grid, row, column))
-        return false;
-    // Only a real change is an action of its own: an Accept that changes nothing leaves the
-    // undo history as it was.
-    CellRecord edited = *target;
-    storeTextProps(state.textProps, edited);
-    if (edited == *target)
-        return false;
-    takeSnapshot(state.undo, *state.grid);
-    *state.grid->find(row, column) = edited;
-    return true;
+    return writeTextProps(state, state.textProps, row, column);
 }
 
 void runFavouriteColoursFromCanvas(EditorState& state, MessageService& messages)

@@ -5,6 +5,7 @@
 #include "app/editor_state.h"
 #include "app/main_window.h"
 #include "app/picture_choosers.h"
+#include "app/type_in_place.h"
 #include "app/view_scroll.h"
 #include "document/box_master.h"
 #include "document/box_selection.h"
@@ -317,6 +318,13 @@ void installCanvasHandler(MainWindow& window, CanvasDialogs dialogs)
         h->window.canvas->setCursor(Qt::ArrowCursor);
     };
     canvas.onMouseDrag = [h](int x, int y) { dragTo(*h, x, y); };
+    // A double click anywhere on a box types its text in place.
+    canvas.onMouseDoubleClick = [h](int x, int y, Qt::MouseButton button) {
+        const EditorState& s = h->window.state;
+        const std::optional<CellPlace> at = cellAtCanvasPoint(*s.grid, s.view, x, y);
+        if (button == Qt::LeftButton && at)
+            beginTypingInPlace(h->window, at->row, at->column);
+    };
     canvas.onWheel = [h](int steps) {
         const int notch = steps > 0 ? 1 : -1;
         for (int i = 0; i < (steps > 0 ? steps : -steps); ++i)

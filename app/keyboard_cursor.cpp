@@ -3,6 +3,7 @@
 #include "app/document_commands.h"
 #include "app/editor_state.h"
 #include "app/main_window.h"
+#include "app/type_in_place.h"
 #include "app/view_scroll.h"
 #include "document/box_clearing.h"
 #include "document/box_master.h"
@@ -20,6 +21,15 @@
 #include <string>
 
 namespace {
+
+// Enter, the keypad's Enter and F2 type the focused box's text in place, as a double click
+// does; with Ctrl or Alt they stay with the menus.
+bool isTypingKey(int key, Qt::KeyboardModifiers modifiers)
+{
+    const Qt::KeyboardModifiers plain = modifiers & ~Qt::KeypadModifier;
+    return plain == Qt::NoModifier &&
+           (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_F2);
+}
 
 // The canvas painter shifts every cell by two pixels.
 constexpr int PaintOffset = 2;
@@ -144,12 +154,18 @@ void installKeyboardCursor(MainWindow& window)
     // Delete belongs to the focused box; while cells are marked it stays Clear cell's key.
     canvas.claimsKey = [w](int key, Qt::KeyboardModifiers modifiers) {
         const EditorState& s = w->state;
-        return key == Qt::Key_Delete && modifiers == Qt::NoModifier && s.focusedBox &&
+        if (!s.focusedBox)
+            return false;
+        if (isTypingKey(key, modifiers))
+            return true;
+        return key == Qt::Key_Delete && modifiers == Qt::NoModifier &&
                s.editing.marks.count == 0;
     };
     canvas.onClaimedKey = [w](int key) {
         if (key == Qt::Key_Delete)
             clearFocusedBox(*w);
+        else if (w->state.focusedBox)
+            beginTypingInPlace(*w, w->state.focusedBox->first, w->state.focusedBox->second);
     };
     canvas.focusFrame = [w]() -> std::optional<QRect> {
         const EditorState& s = w->state;

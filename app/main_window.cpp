@@ -7,6 +7,7 @@
 #include "app/keyboard_cursor.h"
 #include "app/recovery_keeper.h"
 #include "app/window_bars.h"
+#include "app/type_in_place.h"
 #include "app/work_file_commands.h"
 #include "i18n/message_catalog.h"
 #include "platform/message_service.h"
@@ -150,6 +151,8 @@ void MainWindow::closeEvent(QCloseEvent* event)
         event->accept();
         return;
     }
+    // A text being typed in place is part of the table the question is about.
+    keepTypingInPlace(*this);
     if (confirmLeaving(*this)) {
         event->accept();
         endWindow(*this);

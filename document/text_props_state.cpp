@@ -43,21 +43,3 @@ bool isAlignmentCode(int code)
 {
     return code >= AlignLeft && code <= AlignVerticalCentred;
 }
-
-std::u16string flattenLineBreaks(std::u16string_view text)
-{
-    std::u16string flat;
-    flat.reserve(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char16_t c = text[i];
-        if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') {
-            flat.push_back(u' ');
-            ++i;
-        } else if (c == u'\r' || c == u'\n') {
-            flat.push_back(u' ');
-        } else {
-            flat.push_back(c);
-        }
-    }
-    return flat;
-}

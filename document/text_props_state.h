@@ -46,6 +46,3 @@ void loadTextProps(const CellRecord& cell, TextPropsState& state);
 void storeTextProps(const TextPropsState& state, CellRecord& cell);
 
 bool isAlignmentCode(int code);
-
-// A cell holds one line: every CR LF, then every lone CR, then every lone LF becomes a blank.
-std::u16string flattenLineBreaks(std::u16string_view text);

@@ -1,5 +1,6 @@
 #include "render/cell_text.h"
 
+#include "document/cell_line_breaks.h"
 #include "document/cell_record.h"
 
 #include "platform/raster.h"
@@ -56,12 +57,16 @@ bool mayShow(const Raster& target, const RasterFont& font, int left, int top, in
 // without laying it out: lines only run down from y, left-aligned and justified ones only
 // rightwards from x, and turned text keeps to a column one character cell wide. Text pushed
 // far off the canvas, or set in letters larger than the canvas, is then not shaped at all.
-bool outOfReach(const Raster& target, const RasterFont& font, int alignment, int x, int y, int w)
+bool outOfReach(const Raster& target, const RasterFont& font, std::u16string_view text,
+                int alignment, int x, int y, int w)
 {
     const std::int64_t margin = inkMargin(font);
     const std::int64_t width = rasterWidth(target);
     const std::int64_t height = rasterHeight(target);
     if (alignment == AlignVerticalTop || alignment == AlignVerticalCentred) {
+        // Several columns spread both ways from the middle of the area; they are few and cheap.
+        if (hasLineBreak(text))
+            return false;
         // The column's right edge lies within a pixel of x + (th + w) / 2; centred text may
         // start above y.
         const std::int64_t cell = std::int64_t{font.ascent} + font.descent;
@@ -210,7 +215,7 @@ void drawCellText(Raster& target, std::u16string_view text, int alignment, int x
     setTextPosition(target, x, y);
     if (text.empty() || !font)
         return;
-    if (outOfReach(target, *font, alignment, x, y, w)) {
+    if (outOfReach(target, *font, text, alignment, x, y, w)) {
         // Where printing every line would have left the position.
         if (alignment >= AlignLeft && alignment <= AlignJustified)
             setTextPosition(target, x, y + LineTableSize * lineHeight(*font));
@@ -244,7 +249,7 @@ void addCellTextCover(RasterCover& cover, const Raster& target, std::u16string_v
                       int alignment, int x, int y, int w, int h, const RasterFont& font,
                       CellTextCache* cache, int order)
 {
-    if (text.empty() || outOfReach(target, font, alignment, x, y, w))
+    if (text.empty() || outOfReach(target, font, text, alignment, x, y, w))
         return;
     std::optional<CellTextPlan> uncached;
     const CellTextPlan* plan = nullptr;

@@ -1,5 +1,6 @@
 #include "render/text_layout.h"
 
+#include "document/cell_line_breaks.h"
 #include "document/cell_record.h"
 
 #include <algorithm>
@@ -84,21 +85,12 @@ constexpr double JustifyThreshold = static_cast<double>(0.8f);
 // Right-aligned lines keep this far from the right end of the area.
 constexpr int RightMargin = 3;
 
-} // namespace
-
-int halveRoundingToEven(int n)
-{
-    const int floorHalf = n >= 0 ? n / 2 : -((-n + 1) / 2);
-    if (n % 2 == 0)
-        return floorHalf;
-    return floorHalf % 2 == 0 ? floorHalf : floorHalf + 1;
-}
-
-LineTable breakCellText(std::u16string_view text, int w, const TextMeasure& measure)
+// Breaks the part of text that whole covers into a line table of its own.
+LineTable breakParagraph(std::u16string_view text, TextLine whole, int w,
+                         const TextMeasure& measure)
 {
     LineTable lines;
-    const int length = static_cast<int>(std::min(text.size(), MaxCellTextUnits));
-    std::tie(lines[0], lines[1]) = splitToFit(text, TextLine{0, length}, w, measure);
+    std::tie(lines[0], lines[1]) = splitToFit(text, whole, w, measure);
     // A line is broken again only while it is longer than the line above it, counted in
     // characters. So a short last line keeps its leading blank, and a word wider than the
     // area is pushed down line by line to the last one.
@@ -121,6 +113,59 @@ LineTable breakCellText(std::u16string_view text, int w, const TextMeasure& meas
     return lines;
 }
 
+// The lines of a text as its line breaks separate them, each without its break.
+std::vector<TextLine> paragraphsOf(std::u16string_view text)
+{
+    std::vector<TextLine> paragraphs;
+    std::size_t begin = 0;
+    for (std::size_t i = 0; i < text.size();) {
+        const std::size_t n = lineBreakLength(text, i);
+        if (n == 0) {
+            ++i;
+            continue;
+        }
+        paragraphs.push_back(TextLine{static_cast<int>(begin), static_cast<int>(i - begin)});
+        i += n;
+        begin = i;
+    }
+    paragraphs.push_back(TextLine{static_cast<int>(begin), static_cast<int>(text.size() - begin)});
+    return paragraphs;
+}
+
+} // namespace
+
+int halveRoundingToEven(int n)
+{
+    const int floorHalf = n >= 0 ? n / 2 : -((-n + 1) / 2);
+    if (n % 2 == 0)
+        return floorHalf;
+    return floorHalf % 2 == 0 ? floorHalf : floorHalf + 1;
+}
+
+LineTable breakCellText(std::u16string_view text, int w, const TextMeasure& measure)
+{
+    text = text.substr(0, MaxCellTextUnits);
+    if (!hasLineBreak(text))
+        return breakParagraph(text, TextLine{0, static_cast<int>(text.size())}, w, measure);
+    // Each line of the text is broken on its own and starts on the row after the last one the
+    // line above used; the rows past the table's hundredth are not drawn.
+    LineTable lines;
+    int row = 0;
+    for (const TextLine& paragraph : paragraphsOf(text)) {
+        if (row >= LineTableSize)
+            break;
+        const LineTable part = breakParagraph(text, paragraph, w, measure);
+        int used = 1;
+        for (int k = 0; k < LineTableSize; ++k)
+            if (part[k].length > 0)
+                used = k + 1;
+        for (int k = 0; k < used && row + k < LineTableSize; ++k)
+            lines[row + k] = part[k];
+        row += used;
+    }
+    return lines;
+}
+
 CellTextPlan planCellText(std::u16string_view text, int alignment, int w, int h,
                           const TextMeasure& measure)
 {
@@ -131,11 +176,26 @@ CellTextPlan planCellText(std::u16string_view text, int alignment, int w, int h,
         return plan;
 
     if (alignment == AlignVerticalTop || alignment == AlignVerticalCentred) {
-        const int tw = measure.width(text);
-        const int th = measure.height(text);
+        // Turned text is not broken to fit: each of its lines is one column, the next line to
+        // the left of it (where the unturned text's next line would be), and the block of
+        // columns is centred across the area. A text without breaks is one centred column.
         plan.vertical = true;
-        plan.lines.push_back(PlannedLine{0, 0, static_cast<int>(text.size()), th + w, 0, 0});
-        plan.doubledOffsetY = alignment == AlignVerticalCentred ? h - tw : 0;
+        std::vector<TextLine> columns = paragraphsOf(text);
+        if (columns.size() > static_cast<std::size_t>(LineTableSize))
+            columns.resize(static_cast<std::size_t>(LineTableSize));
+        const int spread = (static_cast<int>(columns.size()) - 1) * plan.lineHeight;
+        for (int k = 0; k < static_cast<int>(columns.size()); ++k) {
+            const TextLine column = columns[static_cast<std::size_t>(k)];
+            if (column.length == 0)
+                continue;
+            const std::u16string_view s = lineText(text, column);
+            const int tw = measure.width(s);
+            const int th = measure.height(s);
+            PlannedLine line{
+                k, column.begin, column.length, th + w + spread - 2 * k * plan.lineHeight, 0, 0};
+            line.doubledOffsetY = alignment == AlignVerticalCentred ? h - tw : 0;
+            plan.lines.push_back(line);
+        }
         return plan;
     }
     if (!isHorizontal(alignment))
@@ -188,7 +248,7 @@ PrintOp placeLine(const CellTextPlan& plan, const PlannedLine& line, int x, int 
     op.begin = line.begin;
     op.length = line.length;
     op.x = halveRoundingToEven(2 * x + line.doubledOffsetX);
-    op.y = plan.vertical ? halveRoundingToEven(2 * y + plan.doubledOffsetY)
+    op.y = plan.vertical ? halveRoundingToEven(2 * y + line.doubledOffsetY)
                          : y + line.index * plan.lineHeight;
     op.justifyExtra = line.justifyExtra;
     op.justifyBlanks = line.justifyBlanks;

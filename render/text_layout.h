@@ -29,7 +29,8 @@ struct TextLine {
 using LineTable = std::array<TextLine, LineTableSize>;
 
 // Breaks text into the line table at width w: the first part that fits, then every line that
-// is longer than the one above it broken again, as long as that lasts.
+// is longer than the one above it broken again, as long as that lasts. A text with line
+// breaks is broken so line by line, each line starting below the rows the one above used.
 LineTable breakCellText(std::u16string_view text, int w, const TextMeasure& measure);
 
 // The text's lines with everything about their placement that does not depend on the origin.
@@ -42,13 +43,13 @@ struct PlannedLine {
     int doubledOffsetX = 0;
     int justifyExtra = 0;
     int justifyBlanks = 0;
+    int doubledOffsetY = 0; // turned text only
 };
 
 struct CellTextPlan {
     std::vector<PlannedLine> lines; // only the lines that draw something
     int lineHeight = 0;
     bool vertical = false;
-    int doubledOffsetY = 0; // vertical text only
 };
 
 CellTextPlan planCellText(std::u16string_view text, int alignment, int w, int h,

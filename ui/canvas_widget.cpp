@@ -114,6 +114,16 @@ void CanvasWidget::mouseReleaseEvent(QMouseEvent* event)
                        event->button());
 }
 
+void CanvasWidget::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    // The second press acts as every press does, so a double click with the cell selector
+    // still marks and unmarks the box.
+    mousePressEvent(event);
+    if (onMouseDoubleClick)
+        onMouseDoubleClick(event->position().toPoint().x(), event->position().toPoint().y(),
+                           event->button());
+}
+
 void CanvasWidget::keyPressEvent(QKeyEvent* event)
 {
     if (claimsKey && claimsKey(event->key(), event->modifiers())) {

@@ -24,6 +24,8 @@ class CanvasWidget : public QWidget {
     std::function<void(int x, int y)> onMouseDrag;
     // The keyboard modifiers held at the last press.
     Qt::KeyboardModifiers pressModifiers() const { return pressModifiers_; }
+    // The second press of a double click, after it has also gone to onMousePress.
+    std::function<void(int x, int y, Qt::MouseButton button)> onMouseDoubleClick;
     std::function<bool(int key, Qt::KeyboardModifiers modifiers)> onKeyPress;
     // Wheel steps: positive away from the user.
     std::function<void(int steps)> onWheel;
@@ -56,6 +58,7 @@ class CanvasWidget : public QWidget {
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
 

@@ -1,5 +1,7 @@
 #include "document/text_props_state.h"
 
+#include "document/cell_line_breaks.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -95,18 +97,25 @@ TEST(TextPropsState, storing_cuts_the_face_and_the_text_to_what_the_record_holds
     EXPECT_EQ(cellText(cell), std::u16string(273, u'x'));
 }
 
-TEST(TextPropsState, line_breaks_become_single_blanks)
+TEST(CellLineBreaks, every_kind_of_break_becomes_one_line_feed)
 {
     const struct {
         std::u16string in;
         std::u16string out;
     } cases[] = {
-        {u"ab\r\ncd", u"ab cd"},      {u"ab\ncd", u"ab cd"},  {u"ab\rcd", u"ab cd"},
-        {u"a\r\r\nb", u"a  b"},       {u"a\n\r\nb", u"a  b"}, {u"12\r\n", u"12 "},
-        {u"no breaks", u"no breaks"},
+        {u"ab\r\ncd", u"ab\ncd"},         {u"ab\ncd", u"ab\ncd"},       {u"ab\rcd", u"ab\ncd"},
+        {u"a\r\r\nb", u"a\n\nb"},         {u"a\n\r\nb", u"a\n\nb"},     {u"12\r\n", u"12\n"},
+        {u"a\u2028b\u2029c", u"a\nb\nc"}, {u"no breaks", u"no breaks"}, {u"", u""},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(flattenLineBreaks(c.in), c.out);
+    for (const auto& c : cases) {
+        EXPECT_EQ(normaliseLineBreaks(c.in), c.out);
+        EXPECT_EQ(hasLineBreak(c.in), c.in.find_first_of(u"\r\n") != std::u16string::npos);
+    }
+    EXPECT_EQ(lineBreakLength(u"a\r\nb", 1), 2u);
+    EXPECT_EQ(lineBreakLength(u"a\rb", 1), 1u);
+    EXPECT_EQ(lineBreakLength(u"a\r", 1), 1u);
+    EXPECT_EQ(lineBreakLength(u"a\nb", 0), 0u);
+    EXPECT_EQ(lineBreakLength(u"a", 5), 0u);
 }
 
 } // namespace

@@ -353,6 +353,32 @@ TEST_F(WorkFileTest, previous_format_fields_land_in_their_current_places_with_an
     EXPECT_EQ(grid->at(0, 0).icon[0], 0);
 }
 
+// A line break is kept as one line feed: saved as the two bytes 0A 00 and read back as it
+// was, and a text of 272 characters and a break fills the field without being cut.
+TEST_F(WorkFileTest, line_breaks_in_a_text_are_saved_and_read_back_unchanged)
+{
+    createTable(*grid, undo, *templateByName("h64"));
+    grid->at(0, 0).inTable = 1;
+    assignCellText(grid->at(0, 0), u"ab\ncd");
+    grid->at(0, 1).inTable = 1;
+    const std::u16string full = std::u16string(272, u'x') + u"\n";
+    assignCellText(grid->at(0, 1), full);
+    ASSERT_EQ(cellText(grid->at(0, 1)), full);
+
+    const Bytes file = save(*grid);
+    const std::size_t textAt = 698;
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(get16(file, textAt + 2 * i), std::u16string(u"ab\ncd")[i]) << i;
+    EXPECT_EQ(get16(file, textAt + 10), 0);
+
+    auto loaded = std::make_unique<TableGrid>();
+    UndoStore loadedUndo;
+    ASSERT_TRUE(loadWorkFileBytes(file, WorkFileFormat::Current, *loaded, loadedUndo).accepted());
+    EXPECT_EQ(cellText(loaded->at(0, 0)), u"ab\ncd");
+    EXPECT_EQ(cellText(loaded->at(0, 1)), full);
+    EXPECT_EQ(save(*loaded), file);
+}
+
 TEST_F(WorkFileTest, text_fields_without_a_terminator_are_cut_to_their_size_less_one)
 {
     for (const WorkFileFormat format : {WorkFileFormat::Current, WorkFileFormat::Previous}) {

@@ -352,6 +352,46 @@ InkBox inkBox(Raster& r)
     return box;
 }
 
+// A break starts a new line: the text draws the pixels of its two lines drawn as two texts,
+// the second one line height lower.
+TEST(CellText, a_line_break_draws_the_next_line_one_line_height_down)
+{
+    for (const int alignment : {AlignLeft, AlignRight, AlignCentred, AlignJustified}) {
+        const auto font = makeCellFont("Liberation Sans", 10, 0, alignment, 0);
+        const int step = lineHeight(*font);
+        Raster broken = createRaster(160, 80);
+        clearRaster(broken, White);
+        drawCellText(broken, u"Ventas\nnorte y sur", alignment, 10, 10, 120, 50, font, Black);
+        Raster apart = createRaster(160, 80);
+        clearRaster(apart, White);
+        drawCellText(apart, u"Ventas", alignment, 10, 10, 120, 50, font, Black);
+        drawCellText(apart, u"norte y sur", alignment, 10, 10 + step, 120, 50, font, Black);
+        ASSERT_GT(inkedPixels(broken), 50) << alignment;
+        expectSamePixels(apart, broken);
+    }
+}
+
+TEST(CellText, texts_with_line_breaks_draw_the_same_with_and_without_a_cache)
+{
+    const std::vector<Cell> cells = {
+        {u"Uno\ndos tres cuatro\r\ncinco", AlignLeft, 10, 10, 60, 60, "Liberation Sans", 10, 0},
+        {u"Derecha\n\nabajo", AlignRight, 80, 10, 70, 60, "Liberation Serif", 10, StyleBold},
+        {u"Centro\rdel texto", AlignCentred, 160, 10, 70, 60, "DejaVu Sans", 9, StyleUnderline},
+        {u"ab cd ef gh\nijkl mn", AlignJustified, 240, 10, 70, 60, "Liberation Sans", 10, 0},
+        {u"Arriba\nabajo", AlignVerticalTop, 10, 80, 40, 100, "Liberation Sans", 10, 0},
+        {u"Centrado\ny mas", AlignVerticalCentred, 60, 80, 40, 100, "Liberation Serif", 10, 0},
+    };
+    Raster expected = paint(cells, 320, 190, true, nullptr);
+    ASSERT_GT(inkedPixels(expected), 800);
+    Raster uncached = paint(cells, 320, 190, false, nullptr);
+    expectSamePixels(expected, uncached);
+    CellTextCache cache;
+    Raster filling = paint(cells, 320, 190, false, &cache);
+    expectSamePixels(expected, filling);
+    Raster fromCache = paint(cells, 320, 190, false, &cache);
+    expectSamePixels(expected, fromCache);
+}
+
 TEST(CellText, vertical_text_runs_down_the_middle_of_its_area)
 {
     const auto font = makeCellFont("Liberation Sans", 10, 0, AlignVerticalTop, 0);

@@ -260,6 +260,75 @@ TEST(TextLayout, vertical_text_longer_than_the_area_starts_above_it)
               (Lines{{u"abcdefghjkmn", 32, 12}}));
 }
 
+TEST(TextLayout, a_line_break_starts_a_new_line_below_the_rows_the_line_above_used)
+{
+    const struct {
+        const char* name;
+        std::u16string text;
+        int alignment;
+        int w;
+        Lines lines;
+    } cases[] = {
+        {"line feed", u"ab\ncd", AlignLeft, 100, {{u"ab", 7, 9}, {u"cd", 7, 24}}},
+        {"CR LF and a lone CR",
+         u"ab\r\ncd\rde",
+         AlignLeft,
+         100,
+         {{u"ab", 7, 9}, {u"cd", 7, 24}, {u"de", 7, 39}}},
+        {"an empty line between", u"ab\n\ncd", AlignLeft, 100, {{u"ab", 7, 9}, {u"cd", 7, 39}}},
+        {"a break first", u"\nab", AlignLeft, 100, {{u"ab", 7, 24}}},
+        {"a break last", u"ab\n", AlignLeft, 100, {{u"ab", 7, 9}}},
+        {"the line above is broken to fit",
+         u"abc def\nxy",
+         AlignLeft,
+         40,
+         {{u"abc", 7, 9}, {u"def", 7, 24}, {u"xy", 7, 39}}},
+        // The line after a break is broken by the rule of a first line: its own short last
+        // line keeps its blank.
+        {"each line broken on its own",
+         u"abcdef\nab cd ef",
+         AlignLeft,
+         60,
+         {{u"abcdef", 7, 9}, {u"ab cd", 7, 24}, {u" ef", 7, 39}}},
+        {"right", u"ab\nc", AlignRight, 50, {{u"ab", 34, 9}, {u"c", 44, 24}}},
+        {"centred", u"a\nabc", AlignCentred, 50, {{u"a", 27, 9}, {u"abc", 17, 24}}},
+        // The widest line of the whole text is the measure of justification.
+        {"justified",
+         u"ab cd\nabcdef",
+         AlignJustified,
+         100,
+         {{u"ab cd", 7, 9, 10, 1}, {u"abcdef", 7, 24}}},
+        // A word too wide goes down to the last row of the table; what follows is past it.
+        {"pushed down", u"WWWW\nab", AlignLeft, 50, {{u"WWWW", 7, 9 + 99 * 15}}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(layout(c.text, c.alignment, 7, 9, c.w, 40), c.lines) << c.name;
+}
+
+TEST(TextLayout, lines_past_the_hundredth_row_are_not_drawn)
+{
+    std::u16string text;
+    for (int k = 0; k < 130; ++k)
+        text += u"a\n";
+    const Lines lines = layout(text, AlignLeft, 0, 0, 100, 40);
+    ASSERT_EQ(lines.size(), 100u);
+    EXPECT_EQ(lines.back(), (Printed{u"a", 0, 99 * 15}));
+}
+
+TEST(TextLayout, turned_text_puts_each_line_in_a_column_to_the_left_of_the_one_before)
+{
+    // Columns 15 pixels apart, the block of two centred across the 40 pixels: the first
+    // column's reference at (13 + 40 + 15) / 2, the next one 15 to the left.
+    EXPECT_EQ(layout(u"ab\ncd", AlignVerticalTop, 0, 0, 40, 100),
+              (Lines{{u"ab", 34, 0}, {u"cd", 19, 0}}));
+    // Centred down the area each on its own length.
+    EXPECT_EQ(layout(u"ab\nabcd", AlignVerticalCentred, 0, 0, 40, 100),
+              (Lines{{u"ab", 34, 40}, {u"abcd", 19, 30}}));
+    EXPECT_EQ(layout(u"ab\n\ncd", AlignVerticalTop, 0, 0, 40, 100),
+              (Lines{{u"ab", 42, 0}, {u"cd", 12, 0}}))
+        << "an empty line leaves an empty column";
+}
+
 TEST(TextLayout, unknown_alignments_and_empty_texts_draw_nothing)
 {
     for (int alignment : {0, 130, 137, -131, 1000})

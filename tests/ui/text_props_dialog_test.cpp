@@ -269,7 +269,7 @@ TEST(TextPropsDialog, accept_with_a_numeric_text_stores_it_or_stays_open_silentl
     }
 }
 
-TEST(TextPropsDialog, a_text_typed_on_two_lines_comes_back_as_one)
+TEST(TextPropsDialog, a_text_typed_on_two_lines_keeps_its_line_break)
 {
     Open open;
     open.state.text = u"";
@@ -280,7 +280,7 @@ TEST(TextPropsDialog, a_text_typed_on_two_lines_comes_back_as_one)
     open.child<QCheckBox>("italicBox")->click();
     open.click("acceptButton");
     EXPECT_FALSE(open.dialog->isVisible());
-    EXPECT_EQ(open.state.text, u"first second");
+    EXPECT_EQ(open.state.text, u"first\nsecond");
     EXPECT_EQ(open.state.current.italic, 1) << "the working style is accepted";
 }
 
