@@ -331,3 +331,26 @@ TEST_F(TypeInPlace, keeps_exactly_the_record_the_text_dialog_writes_for_the_same
 }
 
 } // namespace
+
+TEST_F(TypeInPlace, enter_and_f2_on_the_keyboard_cursor_type_in_the_focused_box)
+{
+    for (const Qt::Key key : {Qt::Key_F2, Qt::Key_Return, Qt::Key_Enter}) {
+        SCOPED_TRACE(key);
+        window->canvas->setFocus();
+        state.focusedBox.reset();
+        QTest::keyClick(window->canvas, Qt::Key_Return);
+        EXPECT_EQ(editor(), nullptr) << "no keyboard cursor, nothing to type in";
+        // The first Tab lands on the first box in reading order: the merged box at (2, 3).
+        QTest::keyClick(window->canvas, Qt::Key_Tab);
+        ASSERT_TRUE(state.focusedBox);
+        ASSERT_EQ(*state.focusedBox, std::make_pair(2, 3));
+        QTest::keyClick(window->canvas, key);
+        InPlaceTextEditor* open = editor();
+        ASSERT_NE(open, nullptr);
+        EXPECT_EQ(open->property("row").toInt(), 2);
+        EXPECT_EQ(open->property("column").toInt(), 3);
+        QTest::keyClicks(open, "x");
+        QTest::keyClick(open, Qt::Key_Return, Qt::ControlModifier);
+        EXPECT_EQ(cellText(state.grid->at(2, 3)).substr(0, 1), u"x");
+    }
+}
