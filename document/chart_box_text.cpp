@@ -96,17 +96,15 @@ int widestText(const TableTemplate& t)
 
 } // namespace
 
-int chartCutLevel(const std::vector<MeasuredPerson>& people, const TableTemplate& t)
+ChartCuts chartCuts(const std::vector<MeasuredPerson>& people, const TableTemplate& t)
 {
     const int maxText = widestText(t);
-    int level = 0;
+    ChartCuts cuts;
     for (const MeasuredPerson& m : people) {
-        if (m.nameWidth > maxText)
-            return 2;
-        if (m.titleWidth > maxText)
-            level = 1;
+        cuts.names += m.nameWidth > maxText ? 1 : 0;
+        cuts.titles += m.titleWidth > maxText ? 1 : 0;
     }
-    return level;
+    return cuts;
 }
 
 ChartBoxes chartBoxes(const ChartTree& tree, const std::vector<MeasuredPerson>& people,

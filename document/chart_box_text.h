@@ -52,8 +52,14 @@ ChartBoxes chartBoxes(const ChartTree& tree, const std::vector<MeasuredPerson>& 
                       const TableTemplate& tableTemplate, const ChartTextMetrics& metrics,
                       ChartBoxSpacing spacing = ChartBoxSpacing::Roomy, bool withTexts = true);
 
-// What the widest box of a template cuts: 0 nothing, 1 only titles, 2 some name.
-int chartCutLevel(const std::vector<MeasuredPerson>& people, const TableTemplate& tableTemplate);
+// How many names and how many titles the widest box of a template cuts.
+struct ChartCuts {
+    int names = 0;
+    int titles = 0;
+
+    auto operator<=>(const ChartCuts&) const = default;
+};
+ChartCuts chartCuts(const std::vector<MeasuredPerson>& people, const TableTemplate& tableTemplate);
 
 // The text area of a box n cells long, as the painter gives it to the cell text.
 int chartTextArea(int cells, int cellSize);

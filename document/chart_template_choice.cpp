@@ -45,36 +45,37 @@ ChartFitResult chooseChartTemplate(const ChartTree& tree, const std::vector<Meas
     for (ChartStacking s : {ChartStacking::AllLeafReports, ChartStacking::LeafReports})
         if (anyList(tree, s))
             stackings.push_back(s);
+    // The fewest names cut first, then the fewest titles; among equals the request's order.
     const std::vector<TableTemplate> order = candidates(request);
-    std::vector<int> cutLevel;
-    for (const TableTemplate& t : order)
-        cutLevel.push_back(chartCutLevel(people, t));
+    std::vector<std::pair<ChartCuts, std::size_t>> ranked;
+    for (std::size_t k = 0; k < order.size(); ++k)
+        ranked.emplace_back(chartCuts(people, order[k]), k);
+    std::sort(ranked.begin(), ranked.end());
+    std::vector<TableTemplate> preferred;
+    for (const auto& [cuts, k] : ranked)
+        preferred.push_back(order[k]);
+
     // Boxes of one width under each manager are worth a smaller cell size; boxes each of its
     // own width only when the chart fits no template otherwise.
     using Spacings = std::vector<ChartBoxSpacing>;
     for (const Spacings& spacings : {Spacings{ChartBoxSpacing::Roomy, ChartBoxSpacing::Snug},
                                      Spacings{ChartBoxSpacing::Ragged}}) {
-        for (int level = 0; level <= 2; ++level) {
-            for (std::size_t k = 0; k < order.size(); ++k) {
-                const TableTemplate& t = order[k];
-                // Each box takes at least two cells: a template with fewer is not worth laying
-                // out.
-                if (cutLevel[k] != level ||
-                    2 * tree.people.size() > static_cast<std::size_t>(t.rows) * t.columns)
+        for (const TableTemplate& t : preferred) {
+            // Each box takes at least two cells: a template with fewer is not worth laying out.
+            if (2 * tree.people.size() > static_cast<std::size_t>(t.rows) * t.columns)
+                continue;
+            std::vector<ChartBoxSize> tried;
+            for (ChartBoxSpacing spacing : spacings) {
+                ChartFit fit{t, chartBoxes(tree, people, t, metrics, spacing, false), {}, spacing};
+                // Where a spacing sizes every box as the one before, it fits no better.
+                if (fit.boxes.sizes == tried)
                     continue;
-                std::vector<ChartBoxSize> tried;
-                for (ChartBoxSpacing spacing : spacings) {
-                    ChartFit fit{t, chartBoxes(tree, people, t, metrics, spacing, false), {}, spacing};
-                    // Where a spacing sizes every box as the one before, it fits no better.
-                    if (fit.boxes.sizes == tried)
-                        continue;
-                    tried = fit.boxes.sizes;
-                    for (ChartStacking stacking : stackings) {
-                        fit.layout = layoutChart(tree, fit.boxes.sizes, stacking);
-                        if (fits(fit.layout, t)) {
-                            fit.boxes = chartBoxes(tree, people, t, metrics, spacing);
-                            return {std::move(fit), std::nullopt};
-                        }
+                tried = fit.boxes.sizes;
+                for (ChartStacking stacking : stackings) {
+                    fit.layout = layoutChart(tree, fit.boxes.sizes, stacking);
+                    if (fits(fit.layout, t)) {
+                        fit.boxes = chartBoxes(tree, people, t, metrics, spacing);
+                        return {std::move(fit), std::nullopt};
                     }
                 }
             }

@@ -23,13 +23,13 @@ struct ChartFit {
     ChartBoxSpacing spacing = ChartBoxSpacing::Roomy;
 };
 
-// The template for the chart: first among those whose widest box cuts nobody's name or title,
-// then among those that cut only titles, then among the rest; within each, the largest cell
-// size of the requested orientation first, then the other orientation. On a template the
-// boxes are tried from the roomiest spacing down, each first side by side, then with more and
-// more leaves stacked in lists. When nothing fits, the refusal says how many people there are
-// and how many of their boxes the smallest template of the request holds in the most compact
-// layout.
+// The template for the chart: the one whose widest box cuts the fewest names, then the fewest
+// titles; among equals the largest cell size of the requested orientation first, then the
+// other orientation. On a template the boxes are tried from the roomiest spacing down, each
+// first side by side, then with more and more leaves stacked in lists; boxes each of its own
+// width (Ragged) only once the chart fits no template with the reports of a manager of one
+// width. When nothing fits, the refusal says how many people there are and how many of their
+// boxes the smallest template of the request holds in the most compact layout.
 struct ChartFitResult {
     std::optional<ChartFit> fit;
     std::optional<ChartRefusal> refusal;

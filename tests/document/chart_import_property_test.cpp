@@ -330,6 +330,40 @@ TEST(ChartImport, takes_the_largest_cell_size_that_fits_and_honours_a_forced_tem
     EXPECT_EQ(boxes[1].column, boxes[2].column) << "the reports hang in one list";
 }
 
+TEST(ChartImport, prefers_a_template_that_cuts_nobodys_name_then_the_largest)
+{
+    // At 7 pixels a character the widest box (a third of the page) holds 35 on 64-pixel cells,
+    // 46 on 32-pixel cells and 48 on 16- and 24-pixel cells.
+    const std::string name40(40, 'n');
+    const std::string name60(60, 'n');
+    const struct {
+        const char* name;
+        std::string list;
+        int commandId;
+        std::vector<bool> cut; // the warnings: true for a title, false for a name
+    } cases[] = {
+        {"every name whole on the largest", "id,name,manager\n1,Ann,\n2,Bo,1\n", 3304, {}},
+        {"a name whole only on smaller cells", "id,name,manager\n1,Ann,\n2," + name40 + ",1\n",
+         3303, {}},
+        {"a title whole only on smaller cells",
+         "id,name,manager,title\n1,Ann,,\n2,Bo,1," + name40 + "\n", 3303, {}},
+        {"a name cut everywhere, the title whole only on smaller cells: names before titles",
+         "id,name,manager,title\n1," + name60 + ",,\n2,Bo,1," + name40 + "\n", 3303, {false}},
+        {"a title cut everywhere: the largest that cuts no name",
+         "id,name,manager,title\n1," + name40 + ",," + name60 + "\n", 3303, {true}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Imported imported = importCsv(c.list);
+        ASSERT_FALSE(imported.result.refusal);
+        EXPECT_EQ(imported.result.tableTemplate.commandId, c.commandId);
+        std::vector<bool> cut;
+        for (const ChartWarning& w : imported.result.warnings)
+            cut.push_back(w.titleCut);
+        EXPECT_EQ(cut, c.cut);
+    }
+}
+
 TEST(ChartImport, boxes_are_merged_exactly_as_the_merge_commands_leave_them)
 {
     const Imported imported =
