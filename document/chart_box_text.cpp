@@ -155,6 +155,9 @@ ChartBoxes chartBoxes(const ChartTree& tree, const std::vector<MeasuredPerson>& 
     }
 
     const int widest = widestChartBox(t);
+    const int margin = spacing == ChartBoxSpacing::Roomy         ? t.cellSize
+                       : spacing == ChartBoxSpacing::Comfortable ? t.cellSize / 2
+                                                                 : LeastMargin;
     for (std::size_t i = 0; i < n; ++i) {
         ChartBoxSize& size = boxes.sizes[i];
         size.rows = levelRows[static_cast<std::size_t>(tree.depth[i])];
@@ -162,9 +165,9 @@ ChartBoxes chartBoxes(const ChartTree& tree, const std::vector<MeasuredPerson>& 
         // many as make the whole box an even number of columns wide.
         size.photo = tree.people[i].photo.empty() ? 0 : size.rows;
         int text = textColumnsFor(textWidth[i] + 2 * LeastMargin, size.photo, t.cellSize);
-        if (spacing == ChartBoxSpacing::Roomy) {
-            // A cell of room on each side as long as the box stays within the widest.
-            const int roomy = textColumnsFor(textWidth[i] + 2 * t.cellSize, size.photo, t.cellSize);
+        if (margin > LeastMargin) {
+            // The room asked for on each side, as long as the box stays within the widest.
+            const int roomy = textColumnsFor(textWidth[i] + 2 * margin, size.photo, t.cellSize);
             const int cap = size.photo % 2 == 0 ? widest : widest - 1;
             text = std::max(text, std::min(roomy, cap));
         }

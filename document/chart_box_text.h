@@ -28,12 +28,12 @@ struct MeasuredPerson {
 std::vector<MeasuredPerson> measurePeople(const ChartTree& tree, const ChartTextMetrics& metrics);
 
 // How a template's boxes are sized, from the roomiest to the most compact. Roomy keeps a whole
-// cell between the text and each side of its box (less only where a box would grow past the
-// widest); Snug keeps only the least margin that holds the text off the outline. In both, the
-// reports of one manager share one width, that of the widest among them, so that a row reads
-// evenly. Ragged gives each box its own width: the last resort, for a chart that fits no
-// other way.
-enum class ChartBoxSpacing { Roomy, Snug, Ragged };
+// cell between the text and each side of its box, Comfortable half a cell (either less only
+// where a box would grow past the widest); Snug keeps only the least margin that holds the
+// text off the outline. In these, the reports of one manager share one width, that of the
+// widest among them, so that a row reads evenly. Ragged gives each box its own width: the last
+// resort, for a chart that fits no other way.
+enum class ChartBoxSpacing { Roomy, Comfortable, Snug, Ragged };
 
 // The line break that puts a box's title on the line below its name.
 constexpr char16_t ChartLineBreak = u'\n';

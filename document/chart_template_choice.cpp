@@ -58,8 +58,9 @@ ChartFitResult chooseChartTemplate(const ChartTree& tree, const std::vector<Meas
     // Boxes of one width under each manager are worth a smaller cell size; boxes each of its
     // own width only when the chart fits no template otherwise.
     using Spacings = std::vector<ChartBoxSpacing>;
-    for (const Spacings& spacings : {Spacings{ChartBoxSpacing::Roomy, ChartBoxSpacing::Snug},
-                                     Spacings{ChartBoxSpacing::Ragged}}) {
+    for (const Spacings& spacings :
+         {Spacings{ChartBoxSpacing::Roomy, ChartBoxSpacing::Comfortable, ChartBoxSpacing::Snug},
+          Spacings{ChartBoxSpacing::Ragged}}) {
         for (const TableTemplate& t : preferred) {
             // Each box takes at least two cells: a template with fewer is not worth laying out.
             if (2 * tree.people.size() > static_cast<std::size_t>(t.rows) * t.columns)
