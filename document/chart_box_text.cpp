@@ -12,6 +12,9 @@ constexpr int LineThickness = 1;
 // Pixels kept free at the least between the text and each side of the box's text area, so
 // that no letter touches the outline.
 constexpr int LeastMargin = 4;
+// The margin boxes had before they had room around their text: what a chart that fits no
+// other way gets, so that every list imported before still fits its page.
+constexpr int RaggedMargin = 2;
 
 bool isLowSurrogate(char16_t c)
 {
@@ -164,7 +167,8 @@ ChartBoxes chartBoxes(const ChartTree& tree, const std::vector<MeasuredPerson>& 
         // The photo's square is as high as the box; the text takes the columns after it, as
         // many as make the whole box an even number of columns wide.
         size.photo = tree.people[i].photo.empty() ? 0 : size.rows;
-        int text = textColumnsFor(textWidth[i] + 2 * LeastMargin, size.photo, t.cellSize);
+        const int least = spacing == ChartBoxSpacing::Ragged ? RaggedMargin : LeastMargin;
+        int text = textColumnsFor(textWidth[i] + 2 * least, size.photo, t.cellSize);
         if (margin > LeastMargin) {
             // The room asked for on each side, as long as the box stays within the widest.
             const int roomy = textColumnsFor(textWidth[i] + 2 * margin, size.photo, t.cellSize);

@@ -31,8 +31,9 @@ std::vector<MeasuredPerson> measurePeople(const ChartTree& tree, const ChartText
 // cell between the text and each side of its box, Comfortable half a cell (either less only
 // where a box would grow past the widest); Snug keeps only the least margin that holds the
 // text off the outline. In these, the reports of one manager share one width, that of the
-// widest among them, so that a row reads evenly. Ragged gives each box its own width: the last
-// resort, for a chart that fits no other way.
+// widest among them, so that a row reads evenly. Ragged gives each box its own width and only
+// the narrow margin boxes had before they had room: the last resort, for a chart that fits no
+// other way, so that every list imported before still fits.
 enum class ChartBoxSpacing { Roomy, Comfortable, Snug, Ragged };
 
 // The line break that puts a box's title on the line below its name.

@@ -190,7 +190,9 @@ TEST_P(ImportedChartProperties, every_box_is_placed_once_below_its_manager_and_j
                       owner[static_cast<std::size_t>(r * g.columns + c)] >= 0);
 
     // Each person's box shows their name, and the title on a line of its own below it; the
-    // text keeps clear of the box's sides (7 pixels a character in these checks).
+    // text keeps clear of the box's sides (7 pixels a character in these checks), by the old
+    // narrow margin only in a chart that fits no other way.
+    const int margin = imported.result.spacing == ChartBoxSpacing::Ragged ? 2 : 4;
     std::map<int, int> boxOf; // person id -> box
     for (std::size_t b = 0; b < boxes.size(); ++b) {
         const std::string& t = boxes[b].text;
@@ -202,7 +204,7 @@ TEST_P(ImportedChartProperties, every_box_is_placed_once_below_its_manager_and_j
         ASSERT_FALSE(boxOf.count(id)) << "two boxes for " << name;
         boxOf[id] = static_cast<int>(b);
         const int textWidth = 7 * static_cast<int>(t == name ? name.size() : title.size());
-        EXPECT_GE(boxes[b].rect.x2 - boxes[b].rect.x1 - 1 - textWidth, 2 * 4) << t;
+        EXPECT_GE(boxes[b].rect.x2 - boxes[b].rect.x1 - 1 - textWidth, 2 * margin) << t;
     }
     ASSERT_EQ(boxOf.size(), static_cast<std::size_t>(tc.people));
 
