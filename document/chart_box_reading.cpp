@@ -68,11 +68,10 @@ ChartBoxTextParts splitChartBoxText(std::u16string_view text, int area,
     const std::size_t lineBreak = text.find(ChartLineBreak);
     if (lineBreak != std::u16string_view::npos) {
         const std::u16string_view firstLine = text.substr(0, lineBreak);
-        const bool padded = firstLine.find(std::u16string_view(u" \u00A0")) !=
-                                std::u16string_view::npos ||
-                            (!firstLine.empty() && firstLine.front() == NoBreakSpace &&
-                             firstLine.find(std::u16string_view(u"\u00A0 ")) !=
-                                 std::u16string_view::npos);
+        const bool padded =
+            firstLine.find(std::u16string_view(u" \u00A0")) != std::u16string_view::npos ||
+            (!firstLine.empty() && firstLine.front() == NoBreakSpace &&
+             firstLine.find(std::u16string_view(u"\u00A0 ")) != std::u16string_view::npos);
         if (!padded)
             return splitAtBreaks(text, lineBreak);
     }

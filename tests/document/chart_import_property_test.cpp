@@ -345,14 +345,22 @@ TEST(ChartImport, prefers_a_template_that_cuts_nobodys_name_then_the_largest)
         std::vector<bool> cut; // the warnings: true for a title, false for a name
     } cases[] = {
         {"every name whole on the largest", "id,name,manager\n1,Ann,\n2,Bo,1\n", 3304, {}},
-        {"a name whole only on smaller cells", "id,name,manager\n1,Ann,\n2," + name40 + ",1\n",
-         3303, {}},
+        {"a name whole only on smaller cells",
+         "id,name,manager\n1,Ann,\n2," + name40 + ",1\n",
+         3303,
+         {}},
         {"a title whole only on smaller cells",
-         "id,name,manager,title\n1,Ann,,\n2,Bo,1," + name40 + "\n", 3303, {}},
+         "id,name,manager,title\n1,Ann,,\n2,Bo,1," + name40 + "\n",
+         3303,
+         {}},
         {"a name cut everywhere, the title whole only on smaller cells: names before titles",
-         "id,name,manager,title\n1," + name60 + ",,\n2,Bo,1," + name40 + "\n", 3303, {false}},
+         "id,name,manager,title\n1," + name60 + ",,\n2,Bo,1," + name40 + "\n",
+         3303,
+         {false}},
         {"a title cut everywhere: the largest that cuts no name",
-         "id,name,manager,title\n1," + name40 + ",," + name60 + "\n", 3303, {true}},
+         "id,name,manager,title\n1," + name40 + ",," + name60 + "\n",
+         3303,
+         {true}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

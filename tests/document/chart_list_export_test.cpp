@@ -235,7 +235,8 @@ TEST(ChartBoxText, splits_the_name_the_title_and_the_users_own_text)
         // width; what follows a second break is the user's, on a line of its own.
         {u"Ann Lee\nChief Clerk", 20, {u"Ann Lee", u"Chief Clerk", u""}},
         {u"Ann Lee\nChief Clerk", 300, {u"Ann Lee", u"Chief Clerk", u""}},
-        {u"Ann Lee\nChief Clerk\next. 2345\n", 300,
+        {u"Ann Lee\nChief Clerk\next. 2345\n",
+         300,
          {u"Ann Lee", u"Chief Clerk", u"ext. 2345", true}},
         {u"Ann Lee\n\next. 2345", 300, {u"Ann Lee", u"", u"ext. 2345", true}},
         {u"Ann Lee\nChief Clerk\n \n", 300, {u"Ann Lee", u"Chief Clerk", u""}},

@@ -343,9 +343,8 @@ void writeTheOlderWay(TableGrid& grid)
             continue;
         CellRecord& master = grid.at(box.row, box.textColumn);
         const bool nameLonger = box.text.name.size() > box.text.title.size();
-        assignCellText(master, nameLonger
-                                   ? pad + box.text.name + pad + u" " + box.text.title
-                                   : box.text.name + u" " + pad + box.text.title + pad);
+        assignCellText(master, nameLonger ? pad + box.text.name + pad + u" " + box.text.title
+                                          : box.text.name + u" " + pad + box.text.title + pad);
     }
 }
 
@@ -401,7 +400,8 @@ TEST(ChartUpdate, text_the_user_added_after_the_title_comes_back_where_it_was)
         {"a line of its own", u"\next. 12", csv, u"Bo\nSales\next. 12"},
         {"on the title's line", u" (acting)", csv, u"Bo\nSales (acting)"},
         {"a line of its own under a new title", u"\next. 12",
-         "id,name,manager,title\n1,Ann,,Director\n2,Bo,1,Export\n3,Cy,1,\n", u"Bo\nExport\next. 12"},
+         "id,name,manager,title\n1,Ann,,Director\n2,Bo,1,Export\n3,Cy,1,\n",
+         u"Bo\nExport\next. 12"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
