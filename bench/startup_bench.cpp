@@ -126,6 +126,14 @@ int main(int argc, char** argv)
         batch.push_back((dir / "batch" / name).string());
     }
     const std::string out = (dir / "out").string() + "/";
+    // The 40-person example list, imported once to be updated with the same list each run.
+    const std::string team = CV_EXAMPLES_DIR "/team_40.csv";
+    const std::string teamChart = (dir / "team_40.qvtb").string();
+    if (runOnce(program, {"--import-chart", team, teamChart}).wall < 0) {
+        std::fprintf(stderr, "--import-chart %s failed\n", team.c_str());
+        fs::remove_all(dir);
+        return 1;
+    }
 
     std::vector<Command> commands{
         {"--version", {"--version"}},
@@ -135,6 +143,8 @@ int main(int argc, char** argv)
         {"--export-cut chart pdf", {"--export-cut", out + "chart.pdf", chart}},
         {"--render 46x65 text png", {"--render", out + "render.png", text}},
         {"--export-many 100 x 46x65 png", batch},
+        {"--import-chart team_40", {"--import-chart", team, out + "team_40.qvtb"}},
+        {"--update-chart team_40", {"--update-chart", team, teamChart}},
     };
     const fs::path floor = fs::absolute(argv[0]).parent_path() / "cuadrivista-qt-text-floor";
     if (fs::exists(floor))
@@ -183,6 +193,14 @@ int main(int argc, char** argv)
                 "--export-cut = %.0f ms; took %.0f ms) %s\n",
                 perFile * 1000, BatchFiles, (BatchFiles * 0.015 + single) * 1000,
                 batchSeconds * 1000, batchMet ? "met" : "MISSED");
+    // Updating a chart reads it, lays it out again and matches everyone: at most 1.3 times
+    // importing it from the same list.
+    const double import = median(commands[7].seconds);
+    const double update = median(commands[8].seconds);
+    const bool updateMet = update <= 1.3 * import;
+    allMet = allMet && updateMet;
+    std::printf("--update-chart team_40: %.2f x --import-chart of the same list (bound 1.30) %s\n",
+                update / import, updateMet ? "met" : "MISSED");
     fs::remove_all(dir);
     return allMet ? 0 : 1;
 }

@@ -40,6 +40,21 @@ void splitPaddedTitle(std::u16string_view rest, ChartBoxTextParts& parts)
     parts.extra = trimmed(rest.substr(skipPadding(rest, close)));
 }
 
+// The name before the first line break, the title on the next line, and the rest the user's.
+ChartBoxTextParts splitAtBreaks(std::u16string_view text, std::size_t firstBreak)
+{
+    ChartBoxTextParts parts;
+    parts.name = trimmed(text.substr(0, firstBreak));
+    const std::u16string_view rest = text.substr(firstBreak + 1);
+    const std::size_t secondBreak = rest.find(ChartLineBreak);
+    parts.title = trimmed(rest.substr(0, secondBreak));
+    if (secondBreak != std::u16string_view::npos) {
+        parts.extra = trimmed(rest.substr(secondBreak + 1));
+        parts.extraOnItsOwnLine = !parts.extra.empty();
+    }
+    return parts;
+}
+
 } // namespace
 
 ChartBoxTextParts splitChartBoxText(std::u16string_view text, int area,
@@ -48,6 +63,18 @@ ChartBoxTextParts splitChartBoxText(std::u16string_view text, int area,
     ChartBoxTextParts parts;
     while (!text.empty() && isBlank(text.back()))
         text.remove_suffix(1);
+    // A break is the import's own mark unless the first line is padded the older way (a user
+    // may have added a line to an older chart's box).
+    const std::size_t lineBreak = text.find(ChartLineBreak);
+    if (lineBreak != std::u16string_view::npos) {
+        const std::u16string_view firstLine = text.substr(0, lineBreak);
+        const bool padded =
+            firstLine.find(std::u16string_view(u" \u00A0")) != std::u16string_view::npos ||
+            (!firstLine.empty() && firstLine.front() == NoBreakSpace &&
+             firstLine.find(std::u16string_view(u"\u00A0 ")) != std::u16string_view::npos);
+        if (!padded)
+            return splitAtBreaks(text, lineBreak);
+    }
     if (!text.empty() && text.front() == NoBreakSpace) {
         // The name padded on both sides, then a blank and the title as it stands.
         const std::size_t start = skipPadding(text, 0);

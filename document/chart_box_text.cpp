@@ -9,8 +9,12 @@ namespace {
 
 constexpr int Separation = 1;
 constexpr int LineThickness = 1;
-// Pixels kept free between the text and each side of the box outline.
-constexpr int TextMargin = 2;
+// Pixels kept free at the least between the text and each side of the box's text area, so
+// that no letter touches the outline.
+constexpr int LeastMargin = 4;
+// The margin boxes had before they had room around their text: what a chart that fits no
+// other way gets, so that every list imported before still fits its page.
+constexpr int RaggedMargin = 2;
 
 bool isLowSurrogate(char16_t c)
 {
@@ -18,17 +22,14 @@ bool isLowSurrogate(char16_t c)
 }
 
 // The longest start of text that, followed by "…", is at most maxWidth wide.
-std::u16string cutToWidth(std::u16string_view prefix, std::u16string_view text, int maxWidth,
-                          const ChartTextMetrics& metrics)
+std::u16string cutToWidth(std::u16string_view text, int maxWidth, const ChartTextMetrics& metrics)
 {
     std::size_t low = 0;
     std::size_t high = text.size();
     std::u16string candidate;
     while (low < high) {
         const std::size_t mid = (low + high + 1) / 2;
-        candidate.clear();
-        candidate += prefix;
-        candidate.append(text.substr(0, mid));
+        candidate.assign(text.substr(0, mid));
         candidate.append(u"\u2026");
         if (metrics.width(candidate) <= maxWidth)
             low = mid;
@@ -43,46 +44,14 @@ std::u16string cutToWidth(std::u16string_view prefix, std::u16string_view text, 
     return cut + u"\u2026";
 }
 
-constexpr char16_t NoBreakSpace = u'\u00A0';
-
-std::u16string padded(const std::u16string& text, std::size_t k)
+// The fewest text columns that hold width pixels of text, with the parity that makes the whole
+// box (photo and text) an even number of columns wide.
+int textColumnsFor(int width, int photo, int cellSize)
 {
-    const std::u16string pad(k, NoBreakSpace);
-    return pad + text + pad;
-}
-
-// The text of a box with a title. The cell's layout breaks a line only at a blank and only
-// where the line is too wide, so in a box wider than the name and the title's first word
-// together the title would start on the name's line. The title, or where its own line would
-// then be too wide the name, is padded on both sides with no-break spaces (which never break
-// and keep it centred) until the two no longer fit on one line.
-std::u16string twoLineText(const std::u16string& name, const std::u16string& title, int area,
-                           const ChartTextMetrics& metrics)
-{
-    const std::u16string plain = name + u" " + title;
-    const std::u16string firstWord = title.substr(0, title.find(u' '));
-    const int together = metrics.width(name + u" " + firstWord);
-    if (together > area)
-        return plain;
-    const int padWidth = std::max(1, metrics.width(std::u16string(1, NoBreakSpace)));
-    const auto start = static_cast<std::size_t>(std::max(1, (area - together) / padWidth));
-
-    // The title's line keeps the blank it was broken at, so it is measured with it.
-    for (std::size_t k = start;; ++k) {
-        const std::u16string candidate = name + u" " + padded(title, k);
-        if (candidate.size() > MaxCellTextUnits ||
-            metrics.width(std::u16string(u" ").append(padded(title, k))) > area)
-            break;
-        if (metrics.width(name + u" " + std::u16string(k, NoBreakSpace) + firstWord) > area)
-            return candidate;
-    }
-    for (std::size_t k = std::max<std::size_t>(1, start / 2);; ++k) {
-        const std::u16string first = padded(name, k);
-        if (first.size() + 1 + title.size() > MaxCellTextUnits || metrics.width(first) > area)
-            return plain;
-        if (metrics.width(first + u" " + firstWord) > area)
-            return first + u" " + title;
-    }
+    int columns = photo % 2 == 0 ? 2 : 1;
+    while (chartTextArea(columns, cellSize) < width)
+        columns += 2;
+    return columns;
 }
 
 } // namespace
@@ -110,7 +79,7 @@ std::vector<MeasuredPerson> measurePeople(const ChartTree& tree, const ChartText
             }
         }
         m.nameWidth = metrics.width(m.name);
-        m.titleWidth = m.title.empty() ? 0 : metrics.width(u" " + m.title);
+        m.titleWidth = m.title.empty() ? 0 : metrics.width(m.title);
     }
     return measured;
 }
@@ -120,11 +89,33 @@ int widestChartBox(const TableTemplate& t)
     return std::max(2, (t.columns / 3) & ~1);
 }
 
+namespace {
+
+// The widest text the widest box holds with its margins.
+int widestText(const TableTemplate& t)
+{
+    return chartTextArea(widestChartBox(t), t.cellSize) - 2 * LeastMargin;
+}
+
+} // namespace
+
+ChartCuts chartCuts(const std::vector<MeasuredPerson>& people, const TableTemplate& t)
+{
+    const int maxText = widestText(t);
+    ChartCuts cuts;
+    for (const MeasuredPerson& m : people) {
+        cuts.names += m.nameWidth > maxText ? 1 : 0;
+        cuts.titles += m.titleWidth > maxText ? 1 : 0;
+    }
+    return cuts;
+}
+
 ChartBoxes chartBoxes(const ChartTree& tree, const std::vector<MeasuredPerson>& people,
-                      const TableTemplate& t, const ChartTextMetrics& metrics, bool withTexts)
+                      const TableTemplate& t, const ChartTextMetrics& metrics,
+                      ChartBoxSpacing spacing, bool withTexts)
 {
     const std::size_t n = people.size();
-    const int maxText = chartTextArea(widestChartBox(t), t.cellSize) - 2 * TextMargin;
+    const int maxText = widestText(t);
     ChartBoxes boxes;
     boxes.sizes.resize(n);
     boxes.texts.resize(n);
@@ -135,55 +126,81 @@ ChartBoxes chartBoxes(const ChartTree& tree, const std::vector<MeasuredPerson>& 
 
     std::vector<std::u16string> names(n);
     std::vector<std::u16string> titles(n);
-    std::vector<int> needed(n, 0);
+    std::vector<int> textWidth(n, 0);
     for (std::size_t i = 0; i < n; ++i) {
         const MeasuredPerson& m = people[i];
-        std::u16string name = m.name;
-        std::u16string title = m.title;
         int nameWidth = m.nameWidth;
         int titleWidth = m.titleWidth;
-        if (nameWidth > maxText || titleWidth > maxText) {
-            if (nameWidth > maxText) {
-                boxes.warnings.push_back({tree.people[i].line, tree.people[i].name, false});
-                name = cutToWidth(u"", m.name, maxText, metrics);
-                nameWidth = metrics.width(name);
-            }
-            if (titleWidth > maxText) {
-                boxes.warnings.push_back({tree.people[i].line, tree.people[i].name, true});
-                title = cutToWidth(u" ", m.title, maxText, metrics);
-                titleWidth = metrics.width(u" " + title);
-            }
+        if (withTexts) {
+            names[i] = m.name;
+            titles[i] = m.title;
         }
-        needed[i] = std::max(nameWidth, titleWidth) + 2 * TextMargin;
+        if (nameWidth > maxText) {
+            boxes.warnings.push_back({tree.people[i].line, tree.people[i].name, false});
+            nameWidth = maxText;
+            if (withTexts)
+                names[i] = cutToWidth(m.name, maxText, metrics);
+        }
+        if (titleWidth > maxText) {
+            boxes.warnings.push_back({tree.people[i].line, tree.people[i].name, true});
+            titleWidth = maxText;
+            if (withTexts)
+                titles[i] = cutToWidth(m.title, maxText, metrics);
+        }
+        textWidth[i] = std::max(nameWidth, titleWidth);
 
-        const int lines = title.empty() ? 1 : 2;
+        const int lines = m.title.empty() ? 1 : 2;
         int rows = 1;
         while (chartTextArea(rows, t.cellSize) < lines * metrics.lineHeight)
             ++rows;
         auto& level = levelRows[static_cast<std::size_t>(tree.depth[i])];
         level = std::max(level, rows);
-        names[i] = std::move(name);
-        titles[i] = std::move(title);
     }
+
+    const int widest = widestChartBox(t);
+    const int margin = spacing == ChartBoxSpacing::Roomy         ? t.cellSize
+                       : spacing == ChartBoxSpacing::Comfortable ? t.cellSize / 2
+                                                                 : LeastMargin;
     for (std::size_t i = 0; i < n; ++i) {
         ChartBoxSize& size = boxes.sizes[i];
         size.rows = levelRows[static_cast<std::size_t>(tree.depth[i])];
         // The photo's square is as high as the box; the text takes the columns after it, as
         // many as make the whole box an even number of columns wide.
         size.photo = tree.people[i].photo.empty() ? 0 : size.rows;
-        int textColumns = size.photo % 2 == 0 ? 2 : 1;
-        while (chartTextArea(textColumns, t.cellSize) < needed[i])
-            textColumns += 2;
-        size.columns = size.photo + textColumns;
+        const int least = spacing == ChartBoxSpacing::Ragged ? RaggedMargin : LeastMargin;
+        int text = textColumnsFor(textWidth[i] + 2 * least, size.photo, t.cellSize);
+        if (margin > LeastMargin) {
+            // The room asked for on each side, as long as the box stays within the widest.
+            const int roomy = textColumnsFor(textWidth[i] + 2 * margin, size.photo, t.cellSize);
+            const int cap = size.photo % 2 == 0 ? widest : widest - 1;
+            text = std::max(text, std::min(roomy, cap));
+        }
+        size.columns = size.photo + text;
+    }
+    if (spacing != ChartBoxSpacing::Ragged) {
+        for (const auto& reports : tree.reports) {
+            int columns = 0;
+            for (int r : reports)
+                columns = std::max(columns, boxes.sizes[static_cast<std::size_t>(r)].columns);
+            for (int r : reports)
+                boxes.sizes[static_cast<std::size_t>(r)].columns = columns;
+        }
+    }
 
-        if (!withTexts)
-            continue;
-        std::u16string text =
-            titles[i].empty()
-                ? names[i]
-                : twoLineText(names[i], titles[i], chartTextArea(textColumns, t.cellSize), metrics);
-        if (text.size() > MaxCellTextUnits)
-            text.resize(MaxCellTextUnits);
+    if (!withTexts)
+        return boxes;
+    for (std::size_t i = 0; i < n; ++i) {
+        std::u16string text = std::move(names[i]);
+        if (!titles[i].empty()) {
+            text += ChartLineBreak;
+            text += titles[i];
+        }
+        if (text.size() > MaxCellTextUnits) {
+            std::size_t keep = MaxCellTextUnits;
+            if (isLowSurrogate(text[keep]))
+                --keep;
+            text.resize(keep);
+        }
         boxes.texts[i] = std::move(text);
     }
     return boxes;

@@ -16,9 +16,8 @@ struct ChartTextMetrics {
     int lineHeight = 15;
 };
 
-// A person's texts in UTF-16 with their measured widths; the title is measured with the
-// blank that separates it from the name, since the cell's layout carries that blank to the
-// start of the title's line.
+// A person's texts in UTF-16 with their measured widths. The title has a line of its own,
+// after a line break, so each is measured alone.
 struct MeasuredPerson {
     std::u16string name;
     std::u16string title;
@@ -28,20 +27,40 @@ struct MeasuredPerson {
 
 std::vector<MeasuredPerson> measurePeople(const ChartTree& tree, const ChartTextMetrics& metrics);
 
+// How a template's boxes are sized, from the roomiest to the most compact. Roomy keeps a whole
+// cell between the text and each side of its box, Comfortable half a cell (either less only
+// where a box would grow past the widest); Snug keeps only the least margin that holds the
+// text off the outline. In these, the reports of one manager share one width, that of the
+// widest among them, so that a row reads evenly. Ragged gives each box its own width and only
+// the narrow margin boxes had before they had room: the last resort, for a chart that fits no
+// other way, so that every list imported before still fits.
+enum class ChartBoxSpacing { Roomy, Comfortable, Snug, Ragged };
+
+// The line break that puts a box's title on the line below its name.
+constexpr char16_t ChartLineBreak = u'\n';
+
 // The boxes on one template: each person's box size (all boxes of one level equally high),
-// the text the box shows (the name, and the title after a blank so that it breaks onto the
-// second line), and a warning for every name or title cut with "…" to the widest box.
+// the text the box shows (the name, and the title on its own line after a line break), and a
+// warning for every name or title cut with "…" to the widest box.
 struct ChartBoxes {
     std::vector<ChartBoxSize> sizes;
     std::vector<std::u16string> texts;
     std::vector<ChartWarning> warnings;
 };
 
-// Without withTexts only the sizes (and warnings) are worked out: what trying a template needs,
-// at a fraction of the measuring.
+// Without withTexts only the sizes (and warnings) are worked out: what trying a template needs.
 ChartBoxes chartBoxes(const ChartTree& tree, const std::vector<MeasuredPerson>& people,
                       const TableTemplate& tableTemplate, const ChartTextMetrics& metrics,
-                      bool withTexts = true);
+                      ChartBoxSpacing spacing = ChartBoxSpacing::Roomy, bool withTexts = true);
+
+// How many names and how many titles the widest box of a template cuts.
+struct ChartCuts {
+    int names = 0;
+    int titles = 0;
+
+    auto operator<=>(const ChartCuts&) const = default;
+};
+ChartCuts chartCuts(const std::vector<MeasuredPerson>& people, const TableTemplate& tableTemplate);
 
 // The text area of a box n cells long, as the painter gives it to the cell text.
 int chartTextArea(int cells, int cellSize);

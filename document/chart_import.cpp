@@ -50,6 +50,7 @@ ChartImportResult importChart(std::string_view bytes, ChartListFormat format,
     std::stable_sort(result.warnings.begin(), result.warnings.end(),
                      [](const ChartWarning& a, const ChartWarning& b) { return a.line < b.line; });
     result.tableTemplate = chosen.fit->tableTemplate;
+    result.spacing = chosen.fit->spacing;
     result.people = static_cast<int>(tree.people.size());
     return result;
 }

@@ -32,6 +32,7 @@ struct ChartImportResult {
     std::optional<ChartRefusal> refusal;
     std::vector<ChartWarning> warnings;
     TableTemplate tableTemplate{};
+    ChartBoxSpacing spacing = ChartBoxSpacing::Roomy;
     int people = 0;
 };
 

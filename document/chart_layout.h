@@ -11,6 +11,8 @@ struct ChartBoxSize {
     int columns = 2;
     int rows = 1;
     int photo = 0;
+
+    bool operator==(const ChartBoxSize&) const = default;
 };
 
 // Where a person's box lies on the grid, in cells from the chart's top-left corner. anchor

@@ -20,13 +20,16 @@ struct ChartFit {
     TableTemplate tableTemplate{};
     ChartBoxes boxes;
     ChartLayout layout;
+    ChartBoxSpacing spacing = ChartBoxSpacing::Roomy;
 };
 
-// The largest cell size on which the chart fits the template's grid: on each cell size of
-// the requested orientation, from the largest down, first side by side, then with more and
-// more leaves stacked in lists; then the same in the other orientation. When nothing fits,
-// the refusal says how many people there are and how many of their boxes the smallest
-// template of the request holds in the most compact layout.
+// The template for the chart: the one whose widest box cuts the fewest names, then the fewest
+// titles; among equals the largest cell size of the requested orientation first, then the
+// other orientation. On a template the boxes are tried from the roomiest spacing down, each
+// first side by side, then with more and more leaves stacked in lists; boxes each of its own
+// width (Ragged) only once the chart fits no template with the reports of a manager of one
+// width. When nothing fits, the refusal says how many people there are and how many of their
+// boxes the smallest template of the request holds in the most compact layout.
 struct ChartFitResult {
     std::optional<ChartFit> fit;
     std::optional<ChartRefusal> refusal;

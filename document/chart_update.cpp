@@ -233,7 +233,9 @@ ChartUpdateResult updateChart(const TableGrid& current, std::string_view bytes,
         CellRecord& master = updated.at(placed[i].row, placed[i].column + placed[i].photo);
         copyLook(current.at(before.row, before.textColumn), master);
         if (!oldParts.extra.empty())
-            assignCellText(master, fit.boxes.texts[i] + u" " + oldParts.extra);
+            assignCellText(master, fit.boxes.texts[i] +
+                                       (oldParts.extraOnItsOwnLine ? ChartLineBreak : u' ') +
+                                       oldParts.extra);
         const int newManager = tree.manager[i];
         const int oldManagerNow =
             before.manager < 0 ? -1 : newOf[static_cast<std::size_t>(before.manager)];

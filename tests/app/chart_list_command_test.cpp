@@ -281,10 +281,15 @@ TEST_F(ChartListCommands, update_refusals_change_nothing_and_force_removes_what_
     const CellRecord* cy = boxOf(*probe, u"Cy");
     ASSERT_TRUE(cy);
     auto blocked = readGrid("plain.qvtb");
-    addNote(*blocked, cy->row, cy->column, u"Legend");
+    // A cell of Cy's new box that the chart before leaves free.
+    int noteColumn = cy->column;
+    while (probe->at(cy->row, noteColumn + 1).merge == MergedLeft &&
+           blocked->at(cy->row, noteColumn).inTable != 0)
+        ++noteColumn;
+    addNote(*blocked, cy->row, noteColumn, u"Legend");
     writeGrid("blocked.qvtb", *blocked);
     const std::string where =
-        "row " + std::to_string(cy->row + 1) + ", column " + std::to_string(cy->column + 1);
+        "row " + std::to_string(cy->row + 1) + ", column " + std::to_string(noteColumn + 1);
 
     const struct {
         const char* name;

@@ -235,19 +235,10 @@ TEST_F(ImportChartCommand, speaks_the_configured_language)
     EXPECT_EQ(o.err, "Zeile 2: Der Vorgesetzte „5“ steht nicht in der Liste.\n");
 }
 
-std::u16string withoutBlanks(std::u16string_view line)
-{
-    const auto blank = [](char16_t c) { return c == u' ' || c == u'\u00A0'; };
-    while (!line.empty() && blank(line.front()))
-        line.remove_prefix(1);
-    while (!line.empty() && blank(line.back()))
-        line.remove_suffix(1);
-    return std::u16string(line);
-}
-
-// The painter's own line breaking, in the table's font, puts the name on the first line of a
-// box and the title on the second, whatever their lengths and the cell size.
-TEST(ImportedBoxText, breaks_after_the_name_in_the_painters_layout)
+// In the table's font, the name and the title each fill one line of the painter's layout (the
+// title after a line break, where the painter starts a line of its own), whatever their
+// lengths and the cell size, with room to spare on both sides of the box.
+TEST(ImportedBoxText, the_name_and_the_title_each_fit_one_line_of_the_painters_layout)
 {
     const std::vector<std::pair<std::string, std::string>> people = {
         {"Al", "CEO"},
@@ -277,19 +268,19 @@ TEST(ImportedBoxText, breaks_after_the_name_in_the_painters_layout)
                         ++across;
                     const int area = cell.right - cell.left + across - 1;
                     const std::u16string text = cellText(cell);
-                    const LineTable lines = breakCellText(text, area, measure);
-                    const auto line = [&](int k) {
-                        return withoutBlanks(std::u16string_view(text).substr(
-                            static_cast<std::size_t>(lines[k].begin),
-                            static_cast<std::size_t>(lines[k].length)));
-                    };
-                    EXPECT_EQ(utf16ToUtf8(line(0)), person) << name;
-                    EXPECT_EQ(utf16ToUtf8(line(1)), title) << name << " " << person;
-                    EXPECT_EQ(line(2), u"") << name << " " << person;
-                    EXPECT_LE(measure.width(std::u16string_view(text).substr(
-                                  static_cast<std::size_t>(lines[1].begin),
-                                  static_cast<std::size_t>(lines[1].length))),
-                              area);
+                    const std::size_t lineBreak = text.find(u'\n');
+                    ASSERT_NE(lineBreak, std::u16string::npos) << name << " " << person;
+                    const std::u16string lines[] = {text.substr(0, lineBreak),
+                                                    text.substr(lineBreak + 1)};
+                    EXPECT_EQ(utf16ToUtf8(lines[0]), person) << name;
+                    EXPECT_EQ(utf16ToUtf8(lines[1]), title) << name << " " << person;
+                    for (const std::u16string& line : lines) {
+                        const LineTable broken = breakCellText(line, area, measure);
+                        EXPECT_EQ(broken[0].length, static_cast<int>(line.size()))
+                            << name << " " << utf16ToUtf8(line);
+                        EXPECT_LE(measure.width(line) + 2 * 4, area)
+                            << name << " " << utf16ToUtf8(line);
+                    }
                 }
         }
     }

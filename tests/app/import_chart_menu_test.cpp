@@ -280,10 +280,12 @@ TEST_F(ImportChartMenu, update_asks_before_removing_what_is_in_the_way_and_no_ke
     run(UpdateChartItem);
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(messages.shown[0].buttons, MessageButtons::YesNo);
-    // Only the notes where Eva Sanz's box goes are in the way; the others may stay.
+    // Only the notes where Eva Sanz's box goes (four cells: a cell of room on each side of
+    // her name) are in the way; the others may stay.
     EXPECT_EQ(messages.shown[0].text,
               "The new chart needs the cells of what was added by hand: the empty box at row 8, "
-              "column 8; the empty box at row 8, column 9.\r\nRemove it and update?");
+              "column 7; the empty box at row 8, column 8; the empty box at row 8, column 9; the "
+              "empty box at row 8, column 10.\r\nRemove it and update?");
     EXPECT_TRUE(gridBytes("kept.qvtb") == before);
     EXPECT_FALSE(state.modified);
 
@@ -292,7 +294,7 @@ TEST_F(ImportChartMenu, update_asks_before_removing_what_is_in_the_way_and_no_ke
     messages.answers.push_back(MessageAnswer::Yes);
     run(UpdateChartItem);
     ASSERT_EQ(messages.shown.size(), 2u);
-    EXPECT_NE(messages.shown[1].text.find("Removed (in no list): the empty box at row 8, column 8"),
+    EXPECT_NE(messages.shown[1].text.find("Removed (in no list): the empty box at row 8, column 7"),
               std::string::npos)
         << messages.shown[1].text;
     EXPECT_EQ(cellsHolding("Eva Sanz"), 1);

@@ -189,22 +189,22 @@ TEST_P(ImportedChartProperties, every_box_is_placed_once_below_its_manager_and_j
             EXPECT_EQ(g.at(r, c).inTable == 1,
                       owner[static_cast<std::size_t>(r * g.columns + c)] >= 0);
 
-    // Each person's name opens the text of exactly one box (after the no-break spaces that
-    // may centre it).
+    // Each person's box shows their name, and the title on a line of its own below it; the
+    // text keeps clear of the box's sides (7 pixels a character in these checks), by the old
+    // narrow margin only in a chart that fits no other way.
+    const int margin = imported.result.spacing == ChartBoxSpacing::Ragged ? 2 : 4;
     std::map<int, int> boxOf; // person id -> box
-    const std::string noBreakSpace = "\xC2\xA0";
     for (std::size_t b = 0; b < boxes.size(); ++b) {
-        std::string t = boxes[b].text;
-        while (t.rfind(noBreakSpace, 0) == 0)
-            t.erase(0, noBreakSpace.size());
+        const std::string& t = boxes[b].text;
         ASSERT_EQ(t[0], 'P') << t;
         const int id = std::stoi(t.substr(1));
         const std::string name = "P" + std::to_string(id);
-        ASSERT_TRUE(t.size() == name.size() || t[name.size()] == ' ' ||
-                    t.compare(name.size(), 2, noBreakSpace) == 0)
-            << t;
+        const std::string title = "Head of T" + std::to_string(id);
+        ASSERT_TRUE(t == name || t == name + "\n" + title) << t;
         ASSERT_FALSE(boxOf.count(id)) << "two boxes for " << name;
         boxOf[id] = static_cast<int>(b);
+        const int textWidth = 7 * static_cast<int>(t == name ? name.size() : title.size());
+        EXPECT_GE(boxes[b].rect.x2 - boxes[b].rect.x1 - 1 - textWidth, 2 * margin) << t;
     }
     ASSERT_EQ(boxOf.size(), static_cast<std::size_t>(tc.people));
 
@@ -240,6 +240,9 @@ TEST_P(ImportedChartProperties, every_box_is_placed_once_below_its_manager_and_j
                 return true;
         return false;
     };
+    // The reports of one manager are boxes of one width, side by side or in a list, unless
+    // the chart fits no template so.
+    const bool evenWidths = imported.result.spacing != ChartBoxSpacing::Ragged;
     int centredManagers = 0;
     for (const auto& [m, ids] : reportsOf) {
         const Box& parent = boxes[static_cast<std::size_t>(boxOf[m])];
@@ -247,6 +250,10 @@ TEST_P(ImportedChartProperties, every_box_is_placed_once_below_its_manager_and_j
         bool sideBySide = true;
         for (int id : ids) {
             const Box& b = boxes[static_cast<std::size_t>(boxOf[id])];
+            if (evenWidths) {
+                EXPECT_EQ(b.columns, boxes[static_cast<std::size_t>(boxOf[ids.front()])].columns)
+                    << "P" << id << " beside P" << ids.front();
+            }
             sideBySide = sideBySide && enteredFromAbove(b);
             centres.push_back(b.rect.x1 + b.rect.x2);
         }
@@ -325,6 +332,48 @@ TEST(ChartImport, takes_the_largest_cell_size_that_fits_and_honours_a_forced_tem
     EXPECT_EQ(boxes[1].column, boxes[2].column) << "the reports hang in one list";
 }
 
+TEST(ChartImport, prefers_a_template_that_cuts_nobodys_name_then_the_largest)
+{
+    // At 7 pixels a character the widest box (a third of the page) holds 35 on 64-pixel cells,
+    // 46 on 32-pixel cells and 48 on 16- and 24-pixel cells.
+    const std::string name40(40, 'n');
+    const std::string name60(60, 'n');
+    const struct {
+        const char* name;
+        std::string list;
+        int commandId;
+        std::vector<bool> cut; // the warnings: true for a title, false for a name
+    } cases[] = {
+        {"every name whole on the largest", "id,name,manager\n1,Ann,\n2,Bo,1\n", 3304, {}},
+        {"a name whole only on smaller cells",
+         "id,name,manager\n1,Ann,\n2," + name40 + ",1\n",
+         3303,
+         {}},
+        {"a title whole only on smaller cells",
+         "id,name,manager,title\n1,Ann,,\n2,Bo,1," + name40 + "\n",
+         3303,
+         {}},
+        {"a name cut everywhere, the title whole only on smaller cells: names before titles",
+         "id,name,manager,title\n1," + name60 + ",,\n2,Bo,1," + name40 + "\n",
+         3303,
+         {false}},
+        {"a title cut everywhere: the largest that cuts no name",
+         "id,name,manager,title\n1," + name40 + ",," + name60 + "\n",
+         3303,
+         {true}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Imported imported = importCsv(c.list);
+        ASSERT_FALSE(imported.result.refusal);
+        EXPECT_EQ(imported.result.tableTemplate.commandId, c.commandId);
+        std::vector<bool> cut;
+        for (const ChartWarning& w : imported.result.warnings)
+            cut.push_back(w.titleCut);
+        EXPECT_EQ(cut, c.cut);
+    }
+}
+
 TEST(ChartImport, boxes_are_merged_exactly_as_the_merge_commands_leave_them)
 {
     const Imported imported =
@@ -358,28 +407,32 @@ TEST(ChartImport, boxes_are_merged_exactly_as_the_merge_commands_leave_them)
 namespace {
 
 // The table a user would draw for Ann with Bo and Cy below her on the Horizontal 64 pixels
-// template, written field by field here with the numbers worked out by hand: the boxes two
-// cells wide (each name fits 2 x 65 - 2 pixels), centred on the 17 columns below a free top
-// row, two free rows between the levels.
+// template, written field by field here with the numbers worked out by hand: the boxes four
+// cells wide (a cell of room on each side of a name: 21 + 2 x 64 pixels need more than
+// 2 x 65 - 2, and 4 is the widest box of 17 columns), the chart of 9 columns centred on the
+// 17 below a free top row, two free rows between the levels.
 std::unique_ptr<TableGrid> handDrawnChart()
 {
     auto g = std::make_unique<TableGrid>();
     UndoStore undo;
     createTable(*g, undo, *templateByName("h64"));
     const auto box = [&](int row, int column, const char16_t* text, Colour colour) {
-        g->at(row, column).inTable = g->at(row, column + 1).inTable = 1;
-        g->at(row, column + 1).merge = MergedLeft;
+        for (int c = column; c < column + 4; ++c) {
+            g->at(row, c).inTable = 1;
+            if (c > column)
+                g->at(row, c).merge = MergedLeft;
+        }
         CellRecord& master = g->at(row, column);
-        master.right = 2 + (column + 2) * 64;
+        master.right = 2 + (column + 4) * 64;
         assignCellText(master, text);
         master.alignment = AlignCentred;
         master.backColour = colour;
     };
-    box(1, 7, u"Ann", rgbColour(176, 196, 222));
-    box(4, 6, u"Bo", rgbColour(198, 224, 180));
+    box(1, 6, u"Ann", rgbColour(176, 196, 222));
+    box(4, 4, u"Bo", rgbColour(198, 224, 180));
     box(4, 9, u"Cy", rgbColour(198, 224, 180));
     // Down from Ann's centre (the gap left of column 8) through row 2; across row 3 from
-    // Bo's centre to Cy's; down from there into Bo (column 7) and Cy (column 10).
+    // Bo's centre (left of column 6) to Cy's (left of column 11); down from there into both.
     const auto down = [&](int row, int column, int x, int y1, int y2) {
         CellRecord& c = g->at(row, column);
         c.vertLineOn = 1;
@@ -388,12 +441,12 @@ std::unique_ptr<TableGrid> handDrawnChart()
         c.vertLineY2 = y2;
     };
     down(2, 8, 513, 130, 195);
-    down(3, 7, 449, 194, 259);
-    down(3, 10, 641, 194, 259);
-    CellRecord& bar = g->at(3, 7);
+    down(3, 6, 385, 194, 259);
+    down(3, 11, 705, 194, 259);
+    CellRecord& bar = g->at(3, 6);
     bar.horzLineOn = 1;
-    bar.horzLineX1 = 450;
-    bar.horzLineX2 = 450 + 3 * 65;
+    bar.horzLineX1 = 386;
+    bar.horzLineX2 = 386 + 5 * 65;
     bar.horzLineY1 = bar.horzLineY2 = 193;
     return g;
 }

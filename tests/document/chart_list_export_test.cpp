@@ -231,6 +231,21 @@ TEST(ChartBoxText, splits_the_name_the_title_and_the_users_own_text)
         ChartBoxTextParts parts;
     } cases[] = {
         {u"Ann", 100, {u"Ann", u"", u""}},
+        // As the import writes a box now: the title after a line break, whatever the box's
+        // width; what follows a second break is the user's, on a line of its own.
+        {u"Ann Lee\nChief Clerk", 20, {u"Ann Lee", u"Chief Clerk", u""}},
+        {u"Ann Lee\nChief Clerk", 300, {u"Ann Lee", u"Chief Clerk", u""}},
+        {u"Ann Lee\nChief Clerk\next. 2345\n",
+         300,
+         {u"Ann Lee", u"Chief Clerk", u"ext. 2345", true}},
+        {u"Ann Lee\n\next. 2345", 300, {u"Ann Lee", u"", u"ext. 2345", true}},
+        {u"Ann Lee\nChief Clerk\n \n", 300, {u"Ann Lee", u"Chief Clerk", u""}},
+        {u"\nChief Clerk", 300, {u"", u"Chief Clerk", u""}},
+        // A line added to a box of an older chart: the padding still marks name and title.
+        {u"Ann" + std::u16string(u" ") + pad + u"Chief" + pad + u" ext.\n2345",
+         300,
+         {u"Ann", u"Chief", u"ext.\n2345"}},
+        // Charts imported before boxes had line breaks:
         {u"Ann" + std::u16string(u" ") + pad + u"Chief Clerk" + pad,
          300,
          {u"Ann", u"Chief Clerk", u""}},
@@ -250,6 +265,7 @@ TEST(ChartBoxText, splits_the_name_the_title_and_the_users_own_text)
         EXPECT_EQ(parts.name, c.parts.name);
         EXPECT_EQ(parts.title, c.parts.title);
         EXPECT_EQ(parts.extra, c.parts.extra);
+        EXPECT_EQ(parts.extraOnItsOwnLine, c.parts.extraOnItsOwnLine);
     }
 }
 

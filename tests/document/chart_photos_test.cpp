@@ -155,15 +155,15 @@ const struct {
     double topChance;
     int maxReports;
     int spread;
-} Trees[] = {{1, 1, 0, 5, 1},    {3, 7, 0.3, 3, 1},    {4, 12, 0.05, 6, 2},
-             {7, 40, 0.1, 4, 3}, {13, 35, 0.05, 4, 1}, {17, 20, 0.02, 2, 1}};
+} Trees[] = {{1, 1, 0, 5, 1},      {3, 7, 0.3, 3, 1},    {4, 12, 0.05, 6, 2}, {7, 40, 0.1, 4, 3},
+             {13, 35, 0.05, 4, 1}, {17, 20, 0.02, 2, 1}, {16, 30, 0, 3, 2},   {8, 25, 0, 1, 1}};
 
 TEST(ChartPhotos, the_photo_square_is_inside_its_box_and_no_text_covers_it)
 {
     for (const auto& t : Trees) {
         const std::string list =
             withPhotos(randomChartCsv(t.seed, t.people, t.topChance, t.maxReports, t.spread));
-        SCOPED_TRACE(list.substr(0, 80));
+        SCOPED_TRACE("seed " + std::to_string(t.seed) + ": " + list.substr(0, 80));
         const auto grid = imported(list);
         const ChartReading chart = readChart(*grid, fixedWidthMetrics());
         ASSERT_EQ(chart.boxes.size(), static_cast<std::size_t>(t.people));
@@ -204,7 +204,7 @@ TEST(ChartPhotos, importing_the_export_of_a_chart_with_photos_gives_the_same_wor
     for (const auto& t : Trees) {
         const std::string list =
             withPhotos(randomChartCsv(t.seed, t.people, t.topChance, t.maxReports, t.spread));
-        SCOPED_TRACE(list.substr(0, 80));
+        SCOPED_TRACE("seed " + std::to_string(t.seed) + ": " + list.substr(0, 80));
         const auto first = imported(list);
         const std::string csv =
             chartListFor(*first, readChart(*first, fixedWidthMetrics()), fixedWidthMetrics());

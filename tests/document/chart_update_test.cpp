@@ -328,3 +328,98 @@ TEST(ChartMatching, hundreds_of_one_name_are_matched_in_order)
 }
 
 } // namespace
+
+namespace {
+
+// Rewrites every box of an imported chart as imports made before boxes had line breaks wrote
+// it: the title after a blank, padded on both sides with no-break spaces; the name padded
+// instead where it is the longer of the two.
+void writeTheOlderWay(TableGrid& grid)
+{
+    const std::u16string pad(4, u'\u00A0');
+    const ChartReading chart = readChart(grid, fixedWidthMetrics());
+    for (const ChartBox& box : chart.boxes) {
+        if (box.text.title.empty())
+            continue;
+        CellRecord& master = grid.at(box.row, box.textColumn);
+        const bool nameLonger = box.text.name.size() > box.text.title.size();
+        assignCellText(master, nameLonger ? pad + box.text.name + pad + u" " + box.text.title
+                                          : box.text.name + u" " + pad + box.text.title + pad);
+    }
+}
+
+TEST(ChartUpdate, an_older_chart_with_padded_titles_keeps_everyone_and_takes_the_new_layout)
+{
+    const std::string csv = "id,name,manager,title\n1,Ann Lee,,Director\n2,Bo,1,Head of Sales\n"
+                            "3,Cy Long-Name,1,Clerk\n4,Di,2,\n";
+    auto grid = importedChart(csv);
+    auto fresh = importedChart(csv);
+    writeTheOlderWay(*grid);
+    // A box restyled and a note typed after the padded title, as users did.
+    const ChartReading before = readChart(*grid, fixedWidthMetrics());
+    const ChartBox& bo = *boxesByName(before).at("Bo");
+    CellRecord& boCell = grid->at(bo.row, bo.textColumn);
+    boCell.bold = 1;
+    boCell.backColour = rgbColour(1, 2, 3);
+    assignCellText(boCell, cellText(boCell) + u" ext. 12");
+
+    auto updated = std::make_unique<TableGrid>();
+    const ChartUpdateResult r =
+        updateChart(*grid, csv, ChartListFormat::Csv, fixedWidthMetrics(), false, *updated);
+    ASSERT_TRUE(r.applied());
+    EXPECT_TRUE(r.report.joined.empty()) << r.report.joined.front();
+    EXPECT_TRUE(r.report.left.empty());
+    EXPECT_TRUE(r.report.moved.empty());
+    EXPECT_TRUE(r.report.retitled.empty()) << r.report.retitled.front().from;
+
+    // Every box is now as a fresh import writes it, Bo's look and note apart.
+    const ChartReading after = readChart(*updated, fixedWidthMetrics());
+    ASSERT_EQ(after.boxes.size(), 4u);
+    for (const ChartBox& box : after.boxes) {
+        const CellRecord& cell = updated->at(box.row, box.textColumn);
+        const CellRecord& expected = fresh->at(box.row, box.textColumn);
+        if (box.text.name == u"Bo") {
+            EXPECT_EQ(cellText(cell), u"Bo\nHead of Sales ext. 12");
+            EXPECT_EQ(cell.bold, 1);
+            EXPECT_EQ(cell.backColour, rgbColour(1, 2, 3));
+        } else {
+            EXPECT_TRUE(cell == expected) << utf16ToUtf8(box.text.name);
+        }
+    }
+}
+
+TEST(ChartUpdate, text_the_user_added_after_the_title_comes_back_where_it_was)
+{
+    const std::string csv = "id,name,manager,title\n1,Ann,,Director\n2,Bo,1,Sales\n3,Cy,1,\n";
+    const struct {
+        const char* name;
+        const char16_t* typed; // after the box's own text
+        std::string list;      // the list given to the update
+        const char16_t* expected;
+    } cases[] = {
+        {"a line of its own", u"\next. 12", csv, u"Bo\nSales\next. 12"},
+        {"on the title's line", u" (acting)", csv, u"Bo\nSales (acting)"},
+        {"a line of its own under a new title", u"\next. 12",
+         "id,name,manager,title\n1,Ann,,Director\n2,Bo,1,Export\n3,Cy,1,\n",
+         u"Bo\nExport\next. 12"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto grid = importedChart(csv);
+        const ChartBox& bo = *boxesByName(readChart(*grid, fixedWidthMetrics())).at("Bo");
+        CellRecord& cell = grid->at(bo.row, bo.textColumn);
+        assignCellText(cell, cellText(cell) + c.typed);
+        auto updated = std::make_unique<TableGrid>();
+        const ChartUpdateResult r =
+            updateChart(*grid, c.list, ChartListFormat::Csv, fixedWidthMetrics(), false, *updated);
+        ASSERT_TRUE(r.applied());
+        const ChartBox& after = *boxesByName(readChart(*updated, fixedWidthMetrics())).at("Bo");
+        EXPECT_EQ(cellText(updated->at(after.row, after.textColumn)), c.expected);
+        if (c.list == csv) {
+            EXPECT_TRUE(bytesOf(*updated) == bytesOf(*grid));
+            EXPECT_TRUE(r.report.retitled.empty());
+        }
+    }
+}
+
+} // namespace
