@@ -115,7 +115,8 @@ void drawLineText(Raster& r, const RasterFont& font, std::u16string_view text)
                          std::find_if(text.begin(), text.end(), isBlank) != text.end();
     // Only plain turned lines keep the tiles' colours up to date, glyph by glyph.
     if (r.tileColours && r.laterCover && !(turned && !justify && !decorated))
-        forgetTileColours(*r.tileColours, *r.laterCover, QRect(QPoint(0, 0), r.image.size()));
+        forgetTileColours(*r.tileColours, *r.laterCover,
+                          r.textClip.value_or(QRect(QPoint(0, 0), r.image.size())));
     if (turned && decorated) {
         // Glyph runs lose their underline and strikeout under a rotation; Qt's own text
         // drawing keeps them. Turned text is one unjustified line, so nothing else differs.
@@ -125,10 +126,18 @@ void drawLineText(Raster& r, const RasterFont& font, std::u16string_view text)
         return;
     }
     if (turned && !justify) {
-        drawRuns(p, origin,
-                 glyphsOnRaster(shaped->runs, p.worldTransform(), origin, r.image.size(),
-                                font.serial, r.laterCover, r.paintOrder, r.tileColours,
-                                toQRgb(r.textColour)));
+        const QTransform turn = p.worldTransform();
+        for (const TurnedRun& run :
+             glyphsOnRaster(shaped->runs, turn, origin, r.image.size(), font.serial, r.laterCover,
+                            r.paintOrder, r.tileColours, toQRgb(r.textColour), r.textClip)) {
+            if (!run.fillsClip) {
+                p.drawGlyphRun(origin, run.run);
+                continue;
+            }
+            p.resetTransform();
+            p.fillRect(*r.textClip & QRect(QPoint(0, 0), r.image.size()), p.pen().color());
+            p.setTransform(turn);
+        }
         p.resetTransform();
         return;
     }

@@ -1,6 +1,7 @@
 #include "platform/raster_text_cover.h"
 
 #include "platform/raster_font.h"
+#include "platform/raster_glyph_clip.h"
 #include "platform/raster_glyph_face.h"
 #include "platform/raster_shaped_text.h"
 
@@ -9,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -173,49 +175,86 @@ bool changesTiles(const RasterCover& cover, RasterTileColours& colours, const Gl
 
 } // namespace
 
-QList<QGlyphRun> glyphsOnRaster(const QList<QGlyphRun>& runs, const QTransform& turn,
-                                QPointF origin, QSize raster, std::uint64_t serial,
-                                const RasterCover* later, int order, RasterTileColours* colours,
-                                QRgb colour)
+std::vector<TurnedRun> glyphsOnRaster(const QList<QGlyphRun>& runs, const QTransform& turn,
+                                      QPointF origin, QSize raster, std::uint64_t serial,
+                                      const RasterCover* later, int order,
+                                      RasterTileColours* colours, QRgb colour,
+                                      const std::optional<QRect>& clip)
 {
-    const QRectF shown(QPointF(0, 0), raster);
-    QList<QGlyphRun> result;
+    const QRect shownPixels = clip ? *clip & QRect(QPoint(0, 0), raster) : QRect(QPoint(0, 0), raster);
+    const QRectF shown(shownPixels);
+    std::vector<TurnedRun> result;
+    // What is shown, brought back into the line's own coordinates; a glyph whose ink cannot
+    // reach that is passed over at the cost of a comparison, which for the hundreds of letters
+    // of each of thousands of cells matters.
+    const QRectF shownOnLine = turn.inverted().mapRect(shown).translated(-origin);
     for (const QGlyphRun& run : runs) {
         const GlyphFace font = glyphFace(serial, run);
         const QList<quint32> glyphs = run.glyphIndexes();
         const QList<QPointF> positions = run.positions();
+        std::vector<std::pair<quint32, QRectF>> inks;
+        const auto inkOf = [&](quint32 glyph) {
+            for (const auto& [known, box] : inks)
+                if (known == glyph)
+                    return box;
+            const QRectF box = inkBox(font, glyph);
+            if (inks.size() < 64)
+                inks.emplace_back(glyph, box);
+            return box;
+        };
+        QRectF anyInk;
+        for (const quint32 glyph : glyphs)
+            anyInk |= inkOf(glyph).adjusted(-1, -1, 1, 1);
         QList<quint32> keptGlyphs;
         QList<QPointF> keptPositions;
-        for (qsizetype i = 0; i < glyphs.size(); ++i) {
+        bool fillsClip = false;
+        for (qsizetype i = 0; i < glyphs.size() && !fillsClip; ++i) {
+            if (!anyInk.translated(positions[i]).intersects(shownOnLine))
+                continue;
             // The glyph's ink, grown by a pixel for antialiasing.
             const QRectF ink =
-                inkBox(font, glyphs[i]).translated(origin + positions[i]).adjusted(-1, -1, 1, 1);
+                inkOf(glyphs[i]).translated(origin + positions[i]).adjusted(-1, -1, 1, 1);
             const QRectF turned = turn.mapRect(ink);
             if (!turned.intersects(shown) || (later && hiddenByLaterDrawing(*later, turned, order)))
                 continue;
-            if (later && colours) {
-                const bool large =
-                    turned.width() >= 3 * CoverTile && turned.height() >= 3 * CoverTile;
+            const bool large = turned.width() >= 3 * CoverTile && turned.height() >= 3 * CoverTile;
+            const auto place = [&] {
+                return QTransform::fromTranslate(origin.x() + positions[i].x(),
+                                                 origin.y() + positions[i].y()) *
+                       turn;
+            };
+            if (clip) {
+                if (large) {
+                    const GlyphOverRect over = glyphOverRect(font, glyphs[i], place(), shown);
+                    if (over == GlyphOverRect::Outside)
+                        continue;
+                    fillsClip = over == GlyphOverRect::Inside;
+                }
+                // What the clipped glyph paints is not the whole glyph the tiles' colours
+                // follow: the tiles it reaches hold no known colour from then on.
+                if (later && colours)
+                    forgetTileColours(*colours, *later,
+                                      fillsClip ? shownPixels
+                                                : (turned & shown).toAlignedRect());
+            } else if (later && colours) {
                 if (!large)
                     forgetTileColours(*colours, *later, turned.toAlignedRect());
-                else if (!changesTiles(*later, *colours, font, glyphs[i],
-                                       QTransform::fromTranslate(origin.x() + positions[i].x(),
-                                                                 origin.y() + positions[i].y()) *
-                                           turn,
-                                       order, colour))
+                else if (!changesTiles(*later, *colours, font, glyphs[i], place(), order, colour))
                     continue;
             }
-            {
-                keptGlyphs.push_back(glyphs[i]);
-                keptPositions.push_back(positions[i]);
-            }
+            keptGlyphs.push_back(glyphs[i]);
+            keptPositions.push_back(positions[i]);
+        }
+        if (fillsClip) {
+            result.push_back({run, true});
+            continue;
         }
         if (keptGlyphs.isEmpty())
             continue;
         QGlyphRun kept = run;
         kept.setGlyphIndexes(keptGlyphs);
         kept.setPositions(keptPositions);
-        result.push_back(kept);
+        result.push_back({kept, false});
     }
     return result;
 }
@@ -231,7 +270,8 @@ RasterCover startRasterCover(const Raster& r)
 }
 
 void addTextLineCover(RasterCover& cover, const Raster& r, const RasterFont& font,
-                      std::u16string_view text, int x, int y, int order)
+                      std::u16string_view text, int x, int y, int order,
+                      const std::optional<QRect>& clip)
 {
     if (text.empty() || cover.uncovered == 0 || r.image.isNull())
         return;
@@ -239,7 +279,27 @@ void addTextLineCover(RasterCover& cover, const Raster& r, const RasterFont& fon
     if (font.rotation != 0 && (font.qtFont.underline() || font.qtFont.strikeOut()))
         return;
     const LinePlacement placement = linePlacement(font, x, y);
-    const QRectF shown(QPointF(0, 0), r.image.size());
+    const QRect canvas(QPoint(0, 0), r.image.size());
+    const QRectF shown(clip ? *clip & canvas : canvas);
+    // The tiles wholly inside the clip (a tile cut short by the raster's edge counts by its
+    // pixels on the raster).
+    int firstColumn = 0, lastColumn = cover.columns, firstRow = 0, lastRow = cover.rows;
+    if (clip) {
+        const QRect inside = *clip & canvas;
+        if (inside.isEmpty())
+            return;
+        const auto whole = [](int from, int to, int size, int tiles) {
+            const int first = (from + CoverTile - 1) / CoverTile;
+            const int last = to >= size ? tiles : to / CoverTile;
+            return std::pair{first, std::max(first, last)};
+        };
+        std::tie(firstColumn, lastColumn) =
+            whole(inside.left(), inside.right() + 1, canvas.width(), cover.columns);
+        std::tie(firstRow, lastRow) =
+            whole(inside.top(), inside.bottom() + 1, canvas.height(), cover.rows);
+        if (firstColumn >= lastColumn || firstRow >= lastRow)
+            return;
+    }
     const auto shaped = shapedText(font, text);
     for (const QGlyphRun& run : shaped->runs) {
         const GlyphFace raw = glyphFace(font.serial, run);
@@ -259,12 +319,12 @@ void addTextLineCover(RasterCover& cover, const Raster& r, const RasterFont& fon
             // A tile is wholly inside the glyph when the coarse fill covers it and its eight
             // neighbours fully: the drawing fills the same outline, and what its flattening
             // and rounding move an edge by is far less than the tile of margin on every side.
-            for (int row = 0; row < cover.rows; ++row) {
+            for (int row = firstRow; row < lastRow; ++row) {
                 const uchar* above = cover.scratch.constScanLine(row);
                 const uchar* here = cover.scratch.constScanLine(row + 1);
                 const uchar* below = cover.scratch.constScanLine(row + 2);
                 int* tiles = cover.coveredBy.data() + std::size_t(row) * std::size_t(cover.columns);
-                for (int column = 0; column < cover.columns; ++column) {
+                for (int column = firstColumn; column < lastColumn; ++column) {
                     if (tiles[column] >= 0)
                         continue;
                     bool whole = true;

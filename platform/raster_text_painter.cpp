@@ -7,9 +7,15 @@ QPainter* rasterTextPainter(Raster& r)
     QPainter& p = rasterPainter(r);
     if (!p.isActive())
         return nullptr;
-    // The painter is shared with picture drawing; undo whatever that may have left set.
-    if (p.hasClipping())
-        p.setClipping(false);
+    // The painter is shared with picture drawing; undo whatever that may have left set, and keep
+    // text to the rectangle it is limited to.
+    if (p.hasClipping() || r.textClip) {
+        p.resetTransform();
+        if (r.textClip)
+            p.setClipRect(*r.textClip);
+        else
+            p.setClipping(false);
+    }
     if (p.compositionMode() != QPainter::CompositionMode_SourceOver)
         p.setCompositionMode(QPainter::CompositionMode_SourceOver);
     if (p.opacity() != 1.0)
