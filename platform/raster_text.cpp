@@ -1,8 +1,8 @@
 #include "platform/raster.h"
 
 #include "platform/raster_font.h"
-#include "platform/raster_pixels.h"
 #include "platform/raster_glyph_face.h"
+#include "platform/raster_pixels.h"
 #include "platform/raster_shaped_text.h"
 #include "platform/raster_text_cover.h"
 

@@ -181,7 +181,8 @@ std::vector<TurnedRun> glyphsOnRaster(const QList<QGlyphRun>& runs, const QTrans
                                       RasterTileColours* colours, QRgb colour,
                                       const std::optional<QRect>& clip)
 {
-    const QRect shownPixels = clip ? *clip & QRect(QPoint(0, 0), raster) : QRect(QPoint(0, 0), raster);
+    const QRect shownPixels =
+        clip ? *clip & QRect(QPoint(0, 0), raster) : QRect(QPoint(0, 0), raster);
     const QRectF shown(shownPixels);
     std::vector<TurnedRun> result;
     // What is shown, brought back into the line's own coordinates; a glyph whose ink cannot
@@ -234,8 +235,7 @@ std::vector<TurnedRun> glyphsOnRaster(const QList<QGlyphRun>& runs, const QTrans
                 // follow: the tiles it reaches hold no known colour from then on.
                 if (later && colours)
                     forgetTileColours(*colours, *later,
-                                      fillsClip ? shownPixels
-                                                : (turned & shown).toAlignedRect());
+                                      fillsClip ? shownPixels : (turned & shown).toAlignedRect());
             } else if (later && colours) {
                 if (!large)
                     forgetTileColours(*colours, *later, turned.toAlignedRect());

@@ -66,8 +66,8 @@ bool mayShow(const Raster& target, const RasterFont& font, int left, int top, in
         return true;
     const int margin = inkMargin(font);
     const TextBounds shown = textBounds(target);
-    return shown.right > shown.left && bottom + margin > shown.top &&
-           top - margin < shown.bottom && left - margin < shown.right;
+    return shown.right > shown.left && bottom + margin > shown.top && top - margin < shown.bottom &&
+           left - margin < shown.right;
 }
 
 // Whether text drawn into the area at (x, y), w wide, can put no pixel on the target, told

@@ -10,6 +10,7 @@
 #include "render/cell_text.h"
 #include "render/cell_text_cache.h"
 #include "render/cell_text_clip.h"
+#include "render/cell_text_cut.h"
 #include "render/hidden_cell_text.h"
 #include "render/number_format.h"
 #include "render/numeric_text.h"
@@ -179,8 +180,7 @@ bool mayCoverTiles(const Raster& target, const CellRecord& cell, const CellBox& 
 {
     constexpr double PixelsPerPoint = CanvasDpi / 72.0;
     const int side = std::min(rasterWidth(target), rasterHeight(target));
-    const QRect shown =
-        cellTextClip(box) & QRect(0, 0, rasterWidth(target), rasterHeight(target));
+    const QRect shown = cellTextClip(box) & QRect(0, 0, rasterWidth(target), rasterHeight(target));
     return std::abs(cell.fontSize) * PixelsPerPoint * 4 >= side && cell.text[0] != u'\0' &&
            cell.backColour == NoFillColour && shown.width() >= side / 4 &&
            shown.height() >= side / 4;
@@ -249,11 +249,19 @@ void drawTableCellContent(Raster& target, const TableGrid& grid, const CellRecor
     const CellTextArea area = cellTextArea(box, thickness);
     const std::u16string number = cell.numericText == 1 ? numberText(cell) : std::u16string();
     const std::u16string_view text = cell.numericText == 1 ? number : cellTextView(cell);
-    if (!mayHideLetters(cell) || !cellTextHidden(target, shapes, order, text, cell.alignment,
-                                                 area.x, area.y, area.w, cellRequest(cell, state))) {
-        const CellTextClipScope clip(target, cellTextClip(box));
-        drawCellText(target, text, cell.alignment, area.x, area.y, area.w, area.h,
-                     cellFont(cell, state), cell.textColour, state.textCache.get());
+    if (!mayHideLetters(cell) ||
+        !cellTextHidden(target, shapes, order, text, cell.alignment, area.x, area.y, area.w,
+                        cellRequest(cell, state))) {
+        const auto font = cellFont(cell, state);
+        {
+            const CellTextClipScope clip(target, cellTextClip(box));
+            drawCellText(target, text, cell.alignment, area.x, area.y, area.w, area.h, font,
+                         cell.textColour, state.textCache.get());
+        }
+        if (state.markCutText && !state.exportMode && font &&
+            cellTextCutByBox(text, cell.alignment, area.x, area.y, area.w, area.h, *font, box,
+                             state.textCache.get()))
+            drawCutTextSign(target, box);
     }
 
     if (cell.icon[0] == '\0')

@@ -53,8 +53,8 @@ TEST(RasterTextClip, a_clipped_line_of_huge_letters_shows_the_unclipped_pixels_i
     for (const QPoint at : {QPoint(700, -300), QPoint(500, -200), QPoint(300, -100),
                             QPoint(900, -500), QPoint(650, -50), QPoint(420, -600)}) {
         const QImage whole = printed(font, text, at.x(), at.y(), std::nullopt);
-        for (const QRect clip : {QRect(20, 20, 12, 12), QRect(60, 90, 40, 30),
-                                 QRect(130, 5, 40, 8), QRect(-10, 140, 30, 30)}) {
+        for (const QRect clip : {QRect(20, 20, 12, 12), QRect(60, 90, 40, 30), QRect(130, 5, 40, 8),
+                                 QRect(-10, 140, 30, 30)}) {
             SCOPED_TRACE(std::to_string(at.x()) + "," + std::to_string(at.y()) + " clip " +
                          std::to_string(clip.x()) + "," + std::to_string(clip.y()));
             const QImage kept = printed(font, text, at.x(), at.y(), clip);

@@ -26,8 +26,8 @@ constexpr int Offset = 2;
 constexpr int Cells = 4;
 constexpr Colour OtherFill = 0xF0E0A0;
 
-// Every table cell's box and text (kept to its box) drawn in order with nothing left out: what leaving out text
-// hidden under later boxes must match pixel for pixel.
+// Every table cell's box and text (kept to its box) drawn in order with nothing left out: what
+// leaving out text hidden under later boxes must match pixel for pixel.
 Raster plainPaint(const TableGrid& grid)
 {
     Raster r = createRaster(Width, Height);

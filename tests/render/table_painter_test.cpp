@@ -2,6 +2,7 @@
 #include "document/table_template.h"
 #include "document/undo_store.h"
 #include "platform/raster.h"
+#include "render/cell_text_cut.h"
 #include "render/new_table_cells.h"
 #include "render/page_frame.h"
 #include "render/table_painter.h"
@@ -336,9 +337,9 @@ TEST_F(PainterTest, text_too_large_for_its_box_paints_nothing_outside_the_box)
             if (k.merged) {
                 cell.right = grid->at(1, 2).right;
                 cell.bottom = grid->at(2, 1).bottom;
-                for (const auto [r, c, merge] : {std::tuple{1, 2, MergedLeft},
-                                                 std::tuple{2, 1, MergedUp},
-                                                 std::tuple{2, 2, MergedUp}}) {
+                for (const auto [r, c, merge] :
+                     {std::tuple{1, 2, MergedLeft}, std::tuple{2, 1, MergedUp},
+                      std::tuple{2, 2, MergedUp}}) {
                     tableCell(r, c).merge = merge;
                     grid->at(r, c).cancelled = 0;
                 }
@@ -412,4 +413,61 @@ TEST_F(PainterTest, with_a_pen_wider_than_the_canvas_the_last_cell_covering_it_d
     repaint();
     EXPECT_TRUE(uniform(Black));
     EXPECT_EQ(painter.paintedExtent.right, 1108);
+}
+
+TEST_F(PainterTest, the_editor_marks_a_box_whose_text_is_cut_and_pictures_never_do)
+{
+    struct Case {
+        const char* name;
+        std::u16string text;
+        int alignment;
+        bool cut;
+        bool shows = true;
+    };
+    std::u16string words;
+    for (int k = 0; k < 30; ++k)
+        words += u"WW ";
+    const Case cases[] = {
+        {"a_short_word", u"ab", AlignLeft, false},
+        {"lines_below_the_bottom_edge", words, AlignLeft, true},
+        // The word goes down to the last of the hundred lines, far below the box.
+        {"a_word_wider_than_the_box", u"Wwwwwwwwwwwwwwwwwwww", AlignLeft, true, false},
+        {"turned_text_longer_than_the_box", words, AlignVerticalTop, true},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        newTable("h64");
+        CellRecord& cell = tableCell(1, 1);
+        cell.alignment = std::int16_t(k.alignment);
+        cell.fontSize = 10;
+        repaint();
+        const QImage empty = rasterImage(view.tableBitmap).copy();
+        assignCellText(cell, k.text);
+        EXPECT_EQ(isCellTextCut(*grid, 1, 1, painter.charsetCode), k.cut);
+        EXPECT_FALSE(isCellTextCut(*grid, 0, 0, painter.charsetCode)) << "a cell without text";
+
+        repaint();
+        const QImage plain = rasterImage(view.tableBitmap).copy();
+        painter.markCutText = true;
+        repaint();
+        const QImage marked = rasterImage(view.tableBitmap).copy();
+        painter.exportMode = true;
+        repaint();
+        const QImage exported = rasterImage(view.tableBitmap).copy();
+        painter.markCutText = false;
+        repaint();
+        const QImage exportedPlain = rasterImage(view.tableBitmap).copy();
+        painter.exportMode = false;
+
+        // The box of cell (1, 1) covers 69..132 both ways; the sign sits in its bottom-right
+        // corner, inside it.
+        const QRect corner(124, 124, 8, 8);
+        EXPECT_EQ(marked.copy(corner) != plain.copy(corner), k.cut);
+        EXPECT_EQ(exported, exportedPlain) << "no sign outside the editor";
+        for (int y = 0; y < marked.height(); ++y)
+            for (int x = 0; x < marked.width(); ++x)
+                if (!corner.contains(x, y))
+                    ASSERT_EQ(marked.pixel(x, y), plain.pixel(x, y)) << x << "," << y;
+        EXPECT_EQ(plain != empty, k.shows);
+    }
 }
