@@ -187,6 +187,7 @@ void initialiseMainWindow(MainWindow& w, const std::string& commandLineFile)
                      s.editing.copyConfig[k] != 0 ? ItemChecked : ItemEnabled);
     s.editing.selectAllOn = false;
     s.painter.exportMode = false;
+    s.painter.markCutText = true;
     s.undo.busy = 1;
     s.programFolder = QCoreApplication::applicationDirPath().toStdString() + "/";
     clearRaster(s.view.screenBuffer, White);

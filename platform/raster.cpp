@@ -35,6 +35,7 @@ void takeState(Raster& to, Raster& from)
     to.laterCover = std::exchange(from.laterCover, nullptr);
     to.paintOrder = from.paintOrder;
     to.tileColours = std::exchange(from.tileColours, nullptr);
+    to.textClip = std::exchange(from.textClip, std::nullopt);
     to.justifyExtra = std::exchange(from.justifyExtra, 0);
     to.justifyBlanks = std::exchange(from.justifyBlanks, 0);
 }

@@ -45,6 +45,8 @@ struct Raster {
     // tiles wholly of it already. Whatever else draws on the raster meanwhile must forget the
     // tiles it touches.
     RasterTileColours* tileColours = nullptr;
+    // While set, printed text paints only inside this rectangle.
+    std::optional<QRect> textClip;
     // Text drawing keeps one painter open on the image; it is ended before the image is
     // moved or handed out.
     std::unique_ptr<QPainter> painter;
@@ -71,9 +73,9 @@ const QImage& rasterImage(Raster& r);
 // The raster's painter, begun on demand and kept open between operations, for drawing that
 // needs Qt (text, pictures, icons). Never antialiased for shapes.
 QPainter& rasterPainter(Raster& r);
-// The same painter set up as printed lines draw (no clipping, no transform, plain
-// composition), for code that draws prepared glyph runs exactly as printLine would; nothing
-// when the painter cannot be opened.
+// The same painter set up as printed lines draw (clipped to textClip or not at all, no
+// transform, plain composition), for code that draws prepared glyph runs exactly as printLine
+// would; nothing when the painter cannot be opened.
 QPainter* rasterTextPainter(Raster& r);
 
 void clearRaster(Raster& r, Colour colour);
@@ -151,9 +153,11 @@ constexpr int CoverTile = 8;
 RasterCover startRasterCover(const Raster& r);
 // Adds what printing that line unjustified at (x, y) with the font paints in the text colour,
 // at that place in the drawing order; lines are added from the last drawn to the first. Only
-// what is certainly painted wholly is added; tiles merely touched are left uncovered.
+// what is certainly painted wholly is added; tiles merely touched are left uncovered. Text
+// limited to a clip covers only tiles wholly inside it.
 void addTextLineCover(RasterCover& cover, const Raster& r, const RasterFont& font,
-                      std::u16string_view text, int x, int y, int order);
+                      std::u16string_view text, int x, int y, int order,
+                      const std::optional<QRect>& clip = std::nullopt);
 // Adds what that box (square corners, solid fill or none) or that line, with the raster's pen,
 // paints wholly, at that place in the drawing order; shapes are added from the last drawn to
 // the first. Their reach is the part of the raster they can paint at all (empty for none).

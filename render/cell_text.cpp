@@ -11,6 +11,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <cstdint>
 #include <optional>
 
 int RasterTextMeasure::width(std::u16string_view text) const
@@ -41,16 +42,33 @@ int inkMargin(const RasterFont& font)
     return 8 * std::max(lineHeight(font), 1) + 8;
 }
 
+// The part of the target text can paint: the raster, or the part of it text is kept to.
+struct TextBounds {
+    std::int64_t left, top, right, bottom; // right and bottom excluded
+};
+
+TextBounds textBounds(const Raster& target)
+{
+    QRect shown(0, 0, rasterWidth(target), rasterHeight(target));
+    if (target.textClip)
+        shown &= *target.textClip;
+    if (shown.isEmpty())
+        return {0, 0, 0, 0};
+    return {shown.left(), shown.top(), std::int64_t{shown.right()} + 1,
+            std::int64_t{shown.bottom()} + 1};
+}
+
 // Whether lines whose tops lie between top and bottom and that start at left or further right
-// could put a pixel on the target. Pushed-down text often lies far below the canvas; printing
-// it would only be clipped away. Turned text is always printed.
+// could put a pixel on the target. Pushed-down text often lies far below the canvas or its box;
+// printing it would only be clipped away. Turned text is always printed.
 bool mayShow(const Raster& target, const RasterFont& font, int left, int top, int bottom)
 {
     if (font.rotation != 0)
         return true;
     const int margin = inkMargin(font);
-    return bottom + margin > 0 && top - margin < rasterHeight(target) &&
-           left - margin < rasterWidth(target);
+    const TextBounds shown = textBounds(target);
+    return shown.right > shown.left && bottom + margin > shown.top && top - margin < shown.bottom &&
+           left - margin < shown.right;
 }
 
 // Whether text drawn into the area at (x, y), w wide, can put no pixel on the target, told
@@ -61,8 +79,9 @@ bool outOfReach(const Raster& target, const RasterFont& font, std::u16string_vie
                 int alignment, int x, int y, int w)
 {
     const std::int64_t margin = inkMargin(font);
-    const std::int64_t width = rasterWidth(target);
-    const std::int64_t height = rasterHeight(target);
+    const TextBounds shown = textBounds(target);
+    if (shown.right <= shown.left)
+        return true;
     if (alignment == AlignVerticalTop || alignment == AlignVerticalCentred) {
         // Several columns spread both ways from the middle of the area; they are few and cheap.
         if (hasLineBreak(text))
@@ -71,13 +90,13 @@ bool outOfReach(const Raster& target, const RasterFont& font, std::u16string_vie
         // start above y.
         const std::int64_t cell = std::int64_t{font.ascent} + font.descent;
         const std::int64_t right = std::int64_t{x} + (cell + w) / 2;
-        return right - cell - margin - 1 >= width || right + margin + 1 <= 0 ||
-               (alignment == AlignVerticalTop && std::int64_t{y} - margin >= height);
+        return right - cell - margin - 1 >= shown.right || right + margin + 1 <= shown.left ||
+               (alignment == AlignVerticalTop && std::int64_t{y} - margin >= shown.bottom);
     }
-    if (std::int64_t{y} - margin >= height)
+    if (std::int64_t{y} - margin >= shown.bottom)
         return true;
     return (alignment == AlignLeft || alignment == AlignJustified) &&
-           std::int64_t{x} - margin >= width;
+           std::int64_t{x} - margin >= shown.right;
 }
 
 void printPlannedLine(Raster& target, std::u16string_view text, const CellTextPlan& plan,
@@ -247,7 +266,7 @@ void drawCellText(Raster& target, std::u16string_view text, int alignment, int x
 
 void addCellTextCover(RasterCover& cover, const Raster& target, std::u16string_view text,
                       int alignment, int x, int y, int w, int h, const RasterFont& font,
-                      CellTextCache* cache, int order)
+                      CellTextCache* cache, int order, const std::optional<QRect>& clip)
 {
     if (text.empty() || outOfReach(target, font, text, alignment, x, y, w))
         return;
@@ -270,6 +289,6 @@ void addCellTextCover(RasterCover& cover, const Raster& target, std::u16string_v
         const bool justified = op.justifyBlanks > 0 && op.justifyExtra != 0 &&
                                lineText.find(Blank) != std::u16string_view::npos;
         if (!justified && mayShow(target, font, op.x, op.y, op.y))
-            addTextLineCover(cover, target, font, lineText, op.x, op.y, order);
+            addTextLineCover(cover, target, font, lineText, op.x, op.y, order, clip);
     }
 }

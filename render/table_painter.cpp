@@ -9,6 +9,8 @@
 #include "render/cell_geometry.h"
 #include "render/cell_text.h"
 #include "render/cell_text_cache.h"
+#include "render/cell_text_clip.h"
+#include "render/cell_text_cut.h"
 #include "render/hidden_cell_text.h"
 #include "render/number_format.h"
 #include "render/numeric_text.h"
@@ -170,13 +172,18 @@ CellTextArea cellTextArea(const CellBox& box, int thickness)
     return {box.x1 + thickness, box.y1 + thickness, box.width - thickness, box.height - thickness};
 }
 
-// Whether a table cell's letters could paint whole tiles of the target. Only letters far larger
-// than usual can: the cell's own size rules the others out before any font is made.
-bool mayCoverTiles(const Raster& target, const CellRecord& cell)
+// Whether a table cell's letters could paint whole tiles of the target that its box does not.
+// Only letters far larger than usual can, the cell's own size ruling the others out before any
+// font is made; and text is kept to its box, which paints every tile inside it wholly when it
+// is filled, or gives too few tiles for the letters to matter when it is small.
+bool mayCoverTiles(const Raster& target, const CellRecord& cell, const CellBox& box)
 {
     constexpr double PixelsPerPoint = CanvasDpi / 72.0;
     const int side = std::min(rasterWidth(target), rasterHeight(target));
-    return std::abs(cell.fontSize) * PixelsPerPoint * 4 >= side && cell.text[0] != u'\0';
+    const QRect shown = cellTextClip(box) & QRect(0, 0, rasterWidth(target), rasterHeight(target));
+    return std::abs(cell.fontSize) * PixelsPerPoint * 4 >= side && cell.text[0] != u'\0' &&
+           cell.backColour == NoFillColour && shown.width() >= side / 4 &&
+           shown.height() >= side / 4;
 }
 
 // Adds what a table cell's text paints wholly in its font to the cover.
@@ -187,12 +194,13 @@ void addTextCover(RasterCover& cover, const Raster& target, const CellRecord& ce
     if (!font)
         return;
     const CellTextArea area = cellTextArea(box, thickness);
+    const QRect clip = cellTextClip(box);
     if (cell.numericText == 1)
         addCellTextCover(cover, target, numberText(cell), cell.alignment, area.x, area.y, area.w,
-                         area.h, *font, state.textCache.get(), order);
+                         area.h, *font, state.textCache.get(), order, clip);
     else
         addCellTextCover(cover, target, cellTextView(cell), cell.alignment, area.x, area.y, area.w,
-                         area.h, *font, state.textCache.get(), order);
+                         area.h, *font, state.textCache.get(), order, clip);
 }
 
 void drawTableCellContent(Raster& target, const TableGrid& grid, const CellRecord& cell,
@@ -241,10 +249,20 @@ void drawTableCellContent(Raster& target, const TableGrid& grid, const CellRecor
     const CellTextArea area = cellTextArea(box, thickness);
     const std::u16string number = cell.numericText == 1 ? numberText(cell) : std::u16string();
     const std::u16string_view text = cell.numericText == 1 ? number : cellTextView(cell);
-    if (!mayHideLetters(cell) || !cellTextHidden(target, shapes, order, text, cell.alignment,
-                                                 area.x, area.y, area.w, cellRequest(cell, state)))
-        drawCellText(target, text, cell.alignment, area.x, area.y, area.w, area.h,
-                     cellFont(cell, state), cell.textColour, state.textCache.get());
+    if (!mayHideLetters(cell) ||
+        !cellTextHidden(target, shapes, order, text, cell.alignment, area.x, area.y, area.w,
+                        cellRequest(cell, state))) {
+        const auto font = cellFont(cell, state);
+        {
+            const CellTextClipScope clip(target, cellTextClip(box));
+            drawCellText(target, text, cell.alignment, area.x, area.y, area.w, area.h, font,
+                         cell.textColour, state.textCache.get());
+        }
+        if (state.markCutText && !state.exportMode && font &&
+            cellTextCutByBox(text, cell.alignment, area.x, area.y, area.w, area.h, *font, box,
+                             state.textCache.get()))
+            drawCutTextSign(target, box);
+    }
 
     if (cell.icon[0] == '\0')
         return;
@@ -312,7 +330,7 @@ int firstShownCell(const Raster& target, const TableGrid& grid, const CellSpans&
                                   spans.downOf(r, c) * s};
             const CellBox b = cellBox(cell, p);
             if (coverFonts <= MaxCoverFonts && drawsTableContent(cell) &&
-                mayCoverTiles(target, cell)) {
+                mayCoverTiles(target, cell, b)) {
                 const auto font = cellFont(cell, state);
                 if (font.get() != lastFont) {
                     lastFont = font.get();

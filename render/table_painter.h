@@ -21,6 +21,8 @@ struct PaintedExtent {
 // repaint draws.
 struct PainterState {
     bool exportMode = false;
+    // Marks the boxes whose text is cut: the editor's canvas only, never a picture made of it.
+    bool markCutText = false;
     PaintedExtent paintedExtent;
     int charsetCode = 0;
     PictureState pictures;

@@ -7,6 +7,7 @@
 #include "platform/raster_ink_extent.h"
 #include "render/cell_font.h"
 #include "render/cell_text.h"
+#include "render/cell_text_clip.h"
 #include "render/table_painter.h"
 #include "tests/support/recording_messages.h"
 
@@ -25,8 +26,8 @@ constexpr int Offset = 2;
 constexpr int Cells = 4;
 constexpr Colour OtherFill = 0xF0E0A0;
 
-// Every table cell's box and text drawn in order with nothing left out: what leaving out text
-// hidden under later boxes must match pixel for pixel.
+// Every table cell's box and text (kept to its box) drawn in order with nothing left out: what
+// leaving out text hidden under later boxes must match pixel for pixel.
 Raster plainPaint(const TableGrid& grid)
 {
     Raster r = createRaster(Width, Height);
@@ -39,8 +40,10 @@ Raster plainPaint(const TableGrid& grid)
             const CellRecord& c = grid.at(row, column);
             const int x1 = c.left + column * s + Offset;
             const int y1 = c.top + row * s + Offset;
-            drawBox(r, x1, y1, c.right + column * s + Offset, c.bottom + row * s + Offset, Black,
-                    BoxFill::Solid, c.backColour);
+            const int x2 = c.right + column * s + Offset;
+            const int y2 = c.bottom + row * s + Offset;
+            drawBox(r, x1, y1, x2, y2, Black, BoxFill::Solid, c.backColour);
+            const CellTextClipScope clip(r, cellTextClip({x1, y1, x2, y2, x2 - x1, y2 - y1}));
             const auto font =
                 makeCellFont(readText(c.fontName), c.fontSize, cellStyleBits(c), c.alignment, 0);
             drawCellText(r, cellTextView(c), c.alignment, x1 + t, y1 + t, c.right - c.left - t,
@@ -110,14 +113,15 @@ TEST(HiddenCellText, leaving_out_text_under_later_boxes_keeps_every_pixel_of_the
              c.numericText = std::int16_t(row == 3);
          }},
         // A word too wide for its cell goes down to the last of the hundred lines, which lands
-        // on the target from cells far above it.
+        // on the target from cells far above it; their boxes reach down over the target, since
+        // text shows only inside its box.
         {"word_too_wide_on_the_last_line",
          [](CellRecord& c, int row, int column) {
              textCell(c, row, column, 0, 20, 10, u"Wwwwwwwwww", AlignLeft, 30);
-             c.left = TableOrigin + 60 * column;
+             c.left = TableOrigin + 60 * column + 13 * row;
              c.right = c.left + 20;
              c.top = -4300 - 45 * (row * Cells + column);
-             c.bottom = c.top + 10;
+             c.bottom = TableOrigin + Height;
          }},
         {"small_boxes_over_big_letters",
          [](CellRecord& c, int row, int column) {

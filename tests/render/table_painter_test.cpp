@@ -2,6 +2,7 @@
 #include "document/table_template.h"
 #include "document/undo_store.h"
 #include "platform/raster.h"
+#include "render/cell_text_cut.h"
 #include "render/new_table_cells.h"
 #include "render/page_frame.h"
 #include "render/table_painter.h"
@@ -14,6 +15,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <tuple>
 
 namespace {
 
@@ -299,28 +301,74 @@ TEST_F(PainterTest, a_numeric_cell_shows_its_formatted_number)
     EXPECT_EQ(rasterImage(view.tableBitmap).copy(0, 0, 80, 80), withNumber);
 }
 
-TEST_F(PainterTest, text_running_out_of_a_cell_is_covered_by_later_cells)
+TEST_F(PainterTest, text_too_large_for_its_box_paints_nothing_outside_the_box)
 {
-    newTable("h64");
-    grid->paperColour = Paper;
-    CellRecord& first = tableCell(0, 0);
-    // One word per line, far more lines than the cell is high: the text runs down over the
-    // gap and into the next row, whose box is painted later and covers it.
     std::u16string words;
     for (int k = 0; k < 30; ++k)
         words += u"WW ";
-    assignCellText(first, words);
-    first.fontSize = 14;
-    tableCell(1, 0);
-    repaint();
-    bool inkInGap = false;
-    for (int gapY = 68; gapY < 600; gapY += 65)
-        for (int x = 5; x < 67; ++x)
-            inkInGap = inkInGap || at(x, gapY) != Paper;
-    EXPECT_TRUE(inkInGap) << "the text is not clipped to its cell";
-    for (int y = 70; y < 132; ++y)
-        for (int x = 6; x < 66; ++x)
-            ASSERT_EQ(at(x, y), White) << x << "," << y;
+    struct Case {
+        const char* name;
+        std::u16string text;
+        int alignment;
+        int fontSize;
+        bool merged; // cell (1, 1) is the master of the 2 x 2 box of rows and columns 1..2
+    };
+    const Case cases[] = {
+        // One word per line, far more lines than the box is high: the lines run on below it.
+        {"lines_below_the_bottom_edge", words, AlignLeft, 14, false},
+        // Turned letters wider than the box spread beside it, right and left.
+        {"a_word_wider_than_the_box", u"WMW", AlignVerticalTop, 60, false},
+        {"a_merged_box", words + words, AlignLeft, 14, true},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        for (const bool exportMode : {false, true}) {
+            SCOPED_TRACE(exportMode ? "export" : "canvas");
+            newTable("h64");
+            painter.exportMode = exportMode;
+            // Only the box in question is drawn; the paper shows everywhere else.
+            for (int r = 0; r < grid->rows; ++r)
+                for (int c = 0; c < grid->columns; ++c)
+                    grid->at(r, c).cancelled = 1;
+            CellRecord& cell = tableCell(1, 1);
+            cell.cancelled = 0;
+            cell.alignment = std::int16_t(k.alignment);
+            cell.fontSize = std::int16_t(k.fontSize);
+            if (k.merged) {
+                cell.right = grid->at(1, 2).right;
+                cell.bottom = grid->at(2, 1).bottom;
+                for (const auto [r, c, merge] :
+                     {std::tuple{1, 2, MergedLeft}, std::tuple{2, 1, MergedUp},
+                      std::tuple{2, 2, MergedUp}}) {
+                    tableCell(r, c).merge = merge;
+                    grid->at(r, c).cancelled = 0;
+                }
+            }
+            repaint();
+            const QImage empty = rasterImage(view.tableBitmap).copy();
+            assignCellText(cell, k.text);
+            repaint();
+            const QImage written = rasterImage(view.tableBitmap).copy();
+
+            // The box of cell (1, 1) starts at 2 + 64 + 1 + 2 = 69; a 2 x 2 box also covers
+            // the next cell and the gap before it.
+            const int side = k.merged ? 2 * 64 + 1 : 64;
+            const QRect box(69, 69, side, side);
+            int inside = 0;
+            for (int y = 0; y < written.height(); ++y)
+                for (int x = 0; x < written.width(); ++x) {
+                    const bool differs = written.pixel(x, y) != empty.pixel(x, y);
+                    if (box.contains(x, y))
+                        inside += differs;
+                    else
+                        ASSERT_FALSE(differs) << "text outside the box at " << x << "," << y;
+                }
+            EXPECT_GT(inside, 0) << "the text shows in its box";
+            // The merged box's text fills it past the master cell's own area.
+            if (k.merged)
+                EXPECT_NE(written.copy(72, 140, 60, 50), empty.copy(72, 140, 60, 50));
+        }
+    }
 }
 
 TEST_F(PainterTest, the_screen_buffer_shows_the_table_at_the_view_offset)
@@ -365,4 +413,61 @@ TEST_F(PainterTest, with_a_pen_wider_than_the_canvas_the_last_cell_covering_it_d
     repaint();
     EXPECT_TRUE(uniform(Black));
     EXPECT_EQ(painter.paintedExtent.right, 1108);
+}
+
+TEST_F(PainterTest, the_editor_marks_a_box_whose_text_is_cut_and_pictures_never_do)
+{
+    struct Case {
+        const char* name;
+        std::u16string text;
+        int alignment;
+        bool cut;
+        bool shows = true;
+    };
+    std::u16string words;
+    for (int k = 0; k < 30; ++k)
+        words += u"WW ";
+    const Case cases[] = {
+        {"a_short_word", u"ab", AlignLeft, false},
+        {"lines_below_the_bottom_edge", words, AlignLeft, true},
+        // The word goes down to the last of the hundred lines, far below the box.
+        {"a_word_wider_than_the_box", u"Wwwwwwwwwwwwwwwwwwww", AlignLeft, true, false},
+        {"turned_text_longer_than_the_box", words, AlignVerticalTop, true},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        newTable("h64");
+        CellRecord& cell = tableCell(1, 1);
+        cell.alignment = std::int16_t(k.alignment);
+        cell.fontSize = 10;
+        repaint();
+        const QImage empty = rasterImage(view.tableBitmap).copy();
+        assignCellText(cell, k.text);
+        EXPECT_EQ(isCellTextCut(*grid, 1, 1, painter.charsetCode), k.cut);
+        EXPECT_FALSE(isCellTextCut(*grid, 0, 0, painter.charsetCode)) << "a cell without text";
+
+        repaint();
+        const QImage plain = rasterImage(view.tableBitmap).copy();
+        painter.markCutText = true;
+        repaint();
+        const QImage marked = rasterImage(view.tableBitmap).copy();
+        painter.exportMode = true;
+        repaint();
+        const QImage exported = rasterImage(view.tableBitmap).copy();
+        painter.markCutText = false;
+        repaint();
+        const QImage exportedPlain = rasterImage(view.tableBitmap).copy();
+        painter.exportMode = false;
+
+        // The box of cell (1, 1) covers 69..132 both ways; the sign sits in its bottom-right
+        // corner, inside it.
+        const QRect corner(124, 124, 8, 8);
+        EXPECT_EQ(marked.copy(corner) != plain.copy(corner), k.cut);
+        EXPECT_EQ(exported, exportedPlain) << "no sign outside the editor";
+        for (int y = 0; y < marked.height(); ++y)
+            for (int x = 0; x < marked.width(); ++x)
+                if (!corner.contains(x, y))
+                    ASSERT_EQ(marked.pixel(x, y), plain.pixel(x, y)) << x << "," << y;
+        EXPECT_EQ(plain != empty, k.shows);
+    }
 }

@@ -1,0 +1,28 @@
+#include "platform/raster.h"
+
+#include <QPainter>
+
+QPainter* rasterTextPainter(Raster& r)
+{
+    QPainter& p = rasterPainter(r);
+    if (!p.isActive())
+        return nullptr;
+    // The painter is shared with picture drawing; undo whatever that may have left set, and keep
+    // text to the rectangle it is limited to.
+    if (p.hasClipping() || r.textClip) {
+        p.resetTransform();
+        if (r.textClip)
+            p.setClipRect(*r.textClip);
+        else
+            p.setClipping(false);
+    }
+    if (p.compositionMode() != QPainter::CompositionMode_SourceOver)
+        p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    if (p.opacity() != 1.0)
+        p.setOpacity(1.0);
+    if (p.testRenderHint(QPainter::Antialiasing))
+        p.setRenderHint(QPainter::Antialiasing, false);
+    if (!p.worldTransform().isIdentity())
+        p.resetTransform();
+    return &p;
+}
