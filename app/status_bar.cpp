@@ -9,6 +9,7 @@
 #include "document/cell_spans.h"
 #include "i18n/bar_texts.h"
 #include "i18n/editor_texts.h"
+#include "render/cell_text_cut.h"
 #include "ui/canvas_widget.h"
 
 #include <QLabel>
@@ -33,7 +34,7 @@ BarText leftHint(int tool)
     }
 }
 
-std::string kindOf(const TableGrid& grid, int row, int column)
+std::string kindOf(const TableGrid& grid, int row, int column, int charsetCode)
 {
     if (!insideTable(grid, row, column))
         return barText(BarText::OutsideTable);
@@ -48,9 +49,13 @@ std::string kindOf(const TableGrid& grid, int row, int column)
     computeSpans(grid, grid.rows, grid.columns, *spans);
     const int across = spans->acrossOf(masterRow, masterColumn) + 1;
     const int down = spans->downOf(masterRow, masterColumn) + 1;
-    if (across == 1 && down == 1)
-        return barText(BarText::TableCell);
-    return fillIn(barText(BarText::Box), std::to_string(across), std::to_string(down));
+    std::string kind =
+        across == 1 && down == 1
+            ? barText(BarText::TableCell)
+            : fillIn(barText(BarText::Box), std::to_string(across), std::to_string(down));
+    if (isCellTextCut(grid, masterRow, masterColumn, charsetCode))
+        kind += "; " + barText(BarText::TextCut);
+    return kind;
 }
 
 } // namespace
@@ -64,7 +69,7 @@ std::string cellDescription(const EditorState& s, int x, int y)
         return {};
     return fillIn(barText(BarText::CellPlace), std::to_string(at->row + 1),
                   std::to_string(at->column + 1)) +
-           ": " + kindOf(*s.grid, at->row, at->column);
+           ": " + kindOf(*s.grid, at->row, at->column, s.painter.charsetCode);
 }
 
 void buildStatusBar(MainWindow& w)

@@ -8,7 +8,7 @@ namespace {
 // Spanish, Portuguese, French, German, English, Italian: the catalogue's language order.
 using Texts = std::array<std::string_view, 6>;
 
-constexpr std::array<Texts, 30> table{{
+constexpr std::array<Texts, static_cast<std::size_t>(BarText::TextCut) + 1> table{{
     // ToolBarTitle
     {"Herramientas", "Ferramentas", "Outils", "Werkzeuge", "Tools", "Strumenti"},
     // CellSelectorTip
@@ -111,6 +111,10 @@ constexpr std::array<Texts, 30> table{{
     // EmptyBox
     {"Recuadro vacío", "Caixa vazia", "Case vide", "Leeres Kästchen", "Empty box",
      "Riquadro vuoto"},
+    // TextCut
+    {"el texto no cabe y se ve cortado", "o texto não cabe e aparece cortado",
+     "le texte ne tient pas et il est coupé", "der Text passt nicht hinein und ist abgeschnitten",
+     "the text does not fit and is cut off", "il testo non ci sta ed è tagliato"},
 }};
 
 } // namespace

@@ -42,6 +42,8 @@ enum class BarText : int {
     // The canvas for screen readers, and the name of a box without text.
     CanvasName,
     EmptyBox,
+    // Added to the cell under the pointer when its box cannot show all of its text.
+    TextCut,
 };
 
 // The text in the given language (Spanish for an unknown one).

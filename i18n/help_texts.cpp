@@ -26,12 +26,16 @@ constexpr std::array<Texts, 6> table{{
      "Tasten der Men\xC3\xBCs:", "Keys of the menus:", "Tasti dei men\xC3\xB9:"},
     // CanvasKeys
     {"En la tabla: flechas, Re P\xC3\xA1g y Av P\xC3\xA1g desplazan la vista; la rueda del "
-     "rat\xC3\xB3n tambi\xC3\xA9n. Tab y May\xC3\xBAs+Tab: recuadro siguiente y anterior. Intro, F2 o doble clic: "
-     "escribir en el recuadro (Intro: nueva l\xC3\xADnea, Ctrl+Intro: guardar, Esc: anular). Supr: vaciar el recuadro. "
-     "Arrastrar con el selector de celdas: marcar un rect\xC3\xA1ngulo; Ctrl+clic: elegir m\xC3\xA1s recuadros. "
+     "rat\xC3\xB3n tambi\xC3\xA9n. Tab y May\xC3\xBAs+Tab: recuadro siguiente y anterior. Intro, "
+     "F2 o doble clic: "
+     "escribir en el recuadro (Intro: nueva l\xC3\xADnea, Ctrl+Intro: guardar, Esc: anular). Supr: "
+     "vaciar el recuadro. "
+     "Arrastrar con el selector de celdas: marcar un rect\xC3\xA1ngulo; Ctrl+clic: elegir "
+     "m\xC3\xA1s recuadros. "
      "Esc: salir del programa.",
      "Na tabela: setas, Page Up e Page Down deslocam a vista; a roda do rato tamb\xC3\xA9m. "
-     "Tab e Shift+Tab: caixa seguinte e anterior. Enter, F2 ou duplo clique: escrever na caixa (Enter: "
+     "Tab e Shift+Tab: caixa seguinte e anterior. Enter, F2 ou duplo clique: escrever na caixa "
+     "(Enter: "
      "nova linha, Ctrl+Enter: guardar, Esc: anular). Delete: esvaziar a caixa. Arrastar com o "
      "seletor de c\xC3\xA9lulas: marcar um ret\xC3\xA2ngulo; Ctrl+clique: escolher mais caixas. "
      "Esc: sair do programa.",

@@ -3,6 +3,7 @@
 #include "app/main_window.h"
 #include "app/menu_bar.h"
 #include "app/tool_bar.h"
+#include "document/box_master.h"
 #include "document/cell_record.h"
 #include "document/undo_store.h"
 #include "i18n/message_catalog.h"
@@ -205,6 +206,22 @@ TEST_F(Bars, status_bar_tells_the_tool_and_the_cell_under_the_pointer)
         QTest::mouseMove(window->canvas, pointOf(c.at.first, c.at.second));
         EXPECT_EQ(window->pointerCell->text().toStdString(), c.text);
     }
+    // A box too small for its text says so, from any of its cells; one that holds it does not.
+    const auto [masterRow, masterColumn] = boxMaster(*state.grid, 4, 6);
+    CellRecord& master = state.grid->at(masterRow, masterColumn);
+    assignText(master.fontName, "DejaVu Sans");
+    master.fontSize = 10;
+    assignCellText(master, u"A name far too long for two small cells, and then "
+                           u"a title of many words under it");
+    assignCellText(state.grid->at(1, 1), u"a");
+    for (const Place at : {Place{4, 7}, Place{4, 6}}) {
+        QTest::mouseMove(window->canvas, pointOf(at.first, at.second));
+        EXPECT_EQ(window->pointerCell->text().toStdString(),
+                  "Row 5, column " + std::to_string(at.second + 1) +
+                      ": box of 2 x 1 cells; the text does not fit and is cut off");
+    }
+    QTest::mouseMove(window->canvas, pointOf(1, 1));
+    EXPECT_EQ(window->pointerCell->text().toStdString(), "Row 2, column 2: table cell");
     // Beyond the columns in use (the hook, as the offscreen screen is smaller than the window).
     const int columns = state.grid->columns;
     const QPoint beyond = pointOf(0, columns);
