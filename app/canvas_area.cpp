@@ -196,10 +196,10 @@ void showRulersAtZoom(MainWindow& w)
     const double ratio = w.canvas->devicePixelRatioF();
     const QColor background = w.horizontalRuler->palette().color(QPalette::Window);
     const int across = static_cast<int>(std::ceil(HorizontalRulerLength * zoom));
-    w.horizontalRuler->setPixmap(rulerStrip(w, RulerOrientation::Horizontal,
-                                            w.horizontalRuler->size(),
-                                            -static_cast<int>(std::lround(w.canvas->scrollX() * ratio)),
-                                            background, RulerBackground, across));
+    w.horizontalRuler->setPixmap(
+        rulerStrip(w, RulerOrientation::Horizontal, w.horizontalRuler->size(),
+                   -static_cast<int>(std::lround(w.canvas->scrollX() * ratio)), background,
+                   RulerBackground, across));
     // The vertical strip moves with the view offset over the paper, as the table does.
     const int shift = static_cast<int>(std::lround(s.view.viewOffsetY * zoom * ratio));
     w.verticalRuler->setPixmap(rulerStrip(w, RulerOrientation::Vertical, w.verticalRuler->size(),

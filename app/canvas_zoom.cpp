@@ -17,8 +17,10 @@
 
 namespace {
 
-// Beyond this a picture of the whole page would pass 80 MB; the screen then enlarges it.
-constexpr double MaxDeviceScale = 4.0;
+// Beyond this a picture of the whole page would take 20 MB and more and too long to make for
+// a zoom change (at 4 device pixels a pixel, 80 MB and half a second); the canvas then
+// enlarges the picture as it shows it.
+constexpr double MaxDeviceScale = 2.0;
 
 bool sameScale(double a, double b)
 {

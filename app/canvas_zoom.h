@@ -18,8 +18,8 @@ constexpr int ZoomSteps[] = {25, 33, 50, 67, 75, 100, 125, 150, 200, 300, 400};
 int nextZoomStep(int percent, bool up);
 
 // How many device pixels the canvas picture gives one page pixel: the zoom times the
-// screen's pixel ratio, held where a picture of the whole page stays within reason (a page
-// at 4 device pixels a pixel is 80 MB). Everything that sizes the canvas picture asks here.
+// screen's pixel ratio, held at 2 where a picture of the whole page stays within reason (20
+// MB). Everything that sizes the canvas picture asks here.
 double canvasDeviceScale(int zoomPercent, double devicePixelRatio);
 
 // The picture of the whole table at that many device pixels a page pixel, with the pixel

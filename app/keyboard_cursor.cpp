@@ -160,8 +160,7 @@ void installKeyboardCursor(MainWindow& window)
             return false;
         if (isTypingKey(key, modifiers))
             return true;
-        return key == Qt::Key_Delete && modifiers == Qt::NoModifier &&
-               s.editing.marks.count == 0;
+        return key == Qt::Key_Delete && modifiers == Qt::NoModifier && s.editing.marks.count == 0;
     };
     canvas.onClaimedKey = [w](int key) {
         if (key == Qt::Key_Delete)

@@ -20,8 +20,9 @@ struct EditorState;
 struct RecoveryKeeper;
 
 // The editor's one window: menu bar, canvas, the two rulers and the ruler button on a client
-// area of 1155 x 990 at the start, resizable, with scroll bars where the page does not fit. The window holds the controls and the current menu items; the
-// editor state and the message service belong to the caller and outlive the window.
+// area of 1155 x 990 at the start, resizable, with scroll bars where the page does not fit. The
+// window holds the controls and the current menu items; the editor state and the message service
+// belong to the caller and outlive the window.
 class MainWindow : public QMainWindow {
   public:
     MainWindow(EditorState& state, MessageService& messages);

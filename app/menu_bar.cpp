@@ -236,7 +236,8 @@ MenuItems buildMenuBar(QMainWindow& window, Colour favouriteBackground,
 
     QMenu* view = bar->addMenu(QString::fromStdString(zoomText(ZoomText::ViewMenu)));
     b.add(view, ZoomInItem, QString::fromStdString(zoomText(ZoomText::ZoomIn)))
-        ->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
+        ->setShortcuts(
+            {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
     b.add(view, ZoomOutItem, QString::fromStdString(zoomText(ZoomText::ZoomOut)))
         ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Minus));
     b.add(view, ActualSizeItem, QString::fromStdString(zoomText(ZoomText::ActualSize)))

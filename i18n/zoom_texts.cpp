@@ -16,8 +16,8 @@ constexpr std::array<Texts, 5> table{{
     // ZoomOut
     {"Alejar", "Reduzir", "Zoom arrière", "Verkleinern", "Zoom out", "Riduci"},
     // ActualSize
-    {"Tamaño real (100%)", "Tamanho real (100%)", "Taille réelle (100 %)",
-     "Originalgröße (100 %)", "Actual size (100%)", "Dimensioni reali (100%)"},
+    {"Tamaño real (100%)", "Tamanho real (100%)", "Taille réelle (100 %)", "Originalgröße (100 %)",
+     "Actual size (100%)", "Dimensioni reali (100%)"},
     // ZoomBox
     {"Zoom", "Zoom", "Zoom", "Zoom", "Zoom", "Zoom"},
 }};

@@ -65,8 +65,8 @@ int stretched(std::int64_t p, double along)
 {
     if (along == 1.0)
         return static_cast<int>(p);
-    return static_cast<int>(std::clamp<double>(std::round(static_cast<double>(p) * along),
-                                               -(1 << 24), 1 << 24));
+    return static_cast<int>(
+        std::clamp<double>(std::round(static_cast<double>(p) * along), -(1 << 24), 1 << 24));
 }
 
 // Numbers are written as a signed conversion writes positive numbers: one leading blank.
@@ -151,8 +151,7 @@ void drawCellNumberRuler(Raster& target, RulerOrientation orientation, const Tab
         const std::u16string text(number.begin(), number.end());
         if (horizontal) {
             drawBox(target, at, 2, at + cellWidth, cellHeight + 2, Black, BoxFill::None, Black);
-            drawCellText(target, text, CentredAlignment, at, 2, areaWidth, areaHeight, font,
-                         Black);
+            drawCellText(target, text, CentredAlignment, at, 2, areaWidth, areaHeight, font, Black);
         } else {
             drawBox(target, 2, at, cellWidth + 2, at + cellHeight, Black, BoxFill::None, Black);
             drawCellText(target, text, LeftAlignment, 7, at, areaWidth, areaHeight, font, Black);

@@ -62,14 +62,21 @@ void CanvasWidget::paintEvent(QPaintEvent* event)
     painter.fillRect(event->rect(), Qt::white);
     if (!zoomed_.isNull()) {
         // The shown picture's area, enlarged: paper where the shifted table leaves it bare.
-        const double side = picture_.isNull() ? 0.0 : picture_.height() * zoom_;
-        const QRectF area(-scrollX_, 0, picture_.isNull() ? 0.0 : picture_.width() * zoom_, side);
+        const double bufferSide = picture_.isNull() ? 0.0 : picture_.height() * zoom_;
+        const QRectF area(-scrollX_, 0, picture_.isNull() ? 0.0 : picture_.width() * zoom_,
+                          bufferSide);
         painter.fillRect(area, paper_);
         painter.setClipRect(area);
         // The table starts on a whole device pixel, so that its pixels are the screen's.
         const double ratio = devicePixelRatioF();
         const double y = std::round(zoomedOffsetY_ * zoom_ * ratio) / ratio;
-        painter.drawImage(QPointF(-scrollX_, y), zoomed_);
+        // A picture of fewer device pixels than the screen's is enlarged smoothly.
+        if (zoomed_.devicePixelRatio() < ratio - 1e-9)
+            painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        // The picture covers the page at the zoom whatever its own pixel count.
+        const double side = picture_.isNull() ? 0.0 : picture_.height() * zoom_;
+        painter.drawImage(QRectF(-scrollX_, y, zoomed_.width() * side / zoomed_.height(), side),
+                          zoomed_);
         painter.setClipping(false);
     } else if (!picture_.isNull()) {
         if (scrollX_ == 0)
@@ -151,8 +158,7 @@ void CanvasWidget::mousePressEvent(QMouseEvent* event)
     if (beforeMousePress)
         beforeMousePress();
     if (onMousePress)
-        onMousePress(toView(event->position()).x(), toView(event->position()).y(),
-                     event->button());
+        onMousePress(toView(event->position()).x(), toView(event->position()).y(), event->button());
 }
 
 void CanvasWidget::mouseReleaseEvent(QMouseEvent* event)
