@@ -1,5 +1,6 @@
 #include "app/canvas_handler.h"
 
+#include "app/canvas_area.h"
 #include "app/canvas_dialogs.h"
 #include "app/document_commands.h"
 #include "app/editor_state.h"
@@ -328,14 +329,14 @@ void installCanvasHandler(MainWindow& window, CanvasDialogs dialogs)
     canvas.onWheel = [h](int steps) {
         const int notch = steps > 0 ? 1 : -1;
         for (int i = 0; i < (steps > 0 ? steps : -steps); ++i)
-            scrollForWheel(notch, h->window.state.view.viewOffsetY);
+            scrollForWheel(notch, h->window.state.view.viewOffsetY, scrollBound(h->window));
         refreshScrolledView(*h);
     };
     window.filesDropped = [h](const std::vector<std::string>& files, int x, int y) {
         filesDropped(*h, files, x, y);
     };
     window.canvasKeys = [h](int key, Qt::KeyboardModifiers) {
-        if (!scrollForKey(key, h->window.state.view.viewOffsetY))
+        if (!scrollForKey(key, h->window.state.view.viewOffsetY, scrollBound(h->window)))
             return key == Qt::Key_Down || key == Qt::Key_Up || key == Qt::Key_PageDown ||
                    key == Qt::Key_PageUp;
         refreshScrolledView(*h);

@@ -1,4 +1,6 @@
 #include "app/command_table.h"
+#include "app/canvas_area.h"
+#include "app/canvas_zoom.h"
 
 #include "app/box_commands.h"
 #include "app/cell_commands.h"
@@ -264,6 +266,7 @@ void redrawRulers(MainWindow& w)
     copyRaster(s.verticalRulerBitmap, s.verticalRulerBuffer, 0, s.view.viewOffsetY);
     w.horizontalRuler->setPixmap(QPixmap::fromImage(rasterImage(s.horizontalRuler)));
     w.verticalRuler->setPixmap(QPixmap::fromImage(rasterImage(s.verticalRulerBuffer)));
+    showRulersAtZoom(w);
     w.canvas->setFocus();
 }
 
@@ -428,6 +431,15 @@ void dispatchCommand(MainWindow& w, int id)
         break;
     case 1111:
         changeRulerKind(w);
+        break;
+    case ZoomInItem:
+        zoomIn(w);
+        break;
+    case ZoomOutItem:
+        zoomOut(w);
+        break;
+    case ActualSizeItem:
+        zoomToActualSize(w);
         break;
     case ImportChartItem:
         if (settleBeforeReplacing(w))

@@ -1,6 +1,7 @@
 #include "app/editor_start.h"
 
 #include "app/association_offer.h"
+#include "app/canvas_area.h"
 #include "app/command_line.h"
 #include "app/editor_state.h"
 #include "app/main_window.h"
@@ -87,7 +88,7 @@ int runEditor(int argc, char** argv, const std::vector<std::string>& arguments)
     initialiseMainWindow(window, std::string());
     if (quitAfterFirstFrame() || !offerRecovery(window))
         openCommandLineFile(window, workFileFromArguments(arguments));
-    window.adjustSize();
+    giveStartSize(window);
     if (const QScreen* screen = window.screen()) {
         // The frame is not known before the window is mapped; the title bar and borders of
         // common window managers add about this much.

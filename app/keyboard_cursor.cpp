@@ -1,5 +1,6 @@
 #include "app/keyboard_cursor.h"
 
+#include "app/canvas_area.h"
 #include "app/document_commands.h"
 #include "app/editor_state.h"
 #include "app/main_window.h"
@@ -33,7 +34,6 @@ bool isTypingKey(int key, Qt::KeyboardModifiers modifiers)
 
 // The canvas painter shifts every cell by two pixels.
 constexpr int PaintOffset = 2;
-constexpr int CanvasHeight = 936;
 // Room left between a box brought into view and the canvas edge.
 constexpr int ScrollMargin = 8;
 
@@ -65,12 +65,14 @@ void bringIntoView(MainWindow& w, int row, int column)
 {
     EditorState& s = w.state;
     const QRect frame = boxFrameOnCanvas(s, row, column);
+    // The page rows the canvas shows at its zoom and height.
+    const int shown = visibleViewHeight(w);
     int offset = s.view.viewOffsetY;
-    if (frame.bottom() + ScrollMargin >= CanvasHeight)
-        offset -= frame.bottom() + ScrollMargin - CanvasHeight + 1;
+    if (frame.bottom() + ScrollMargin >= shown)
+        offset -= frame.bottom() + ScrollMargin - shown + 1;
     if (frame.top() - ScrollMargin < 0)
         offset -= frame.top() - ScrollMargin;
-    offset = std::clamp(offset, -ScrollBound, 0);
+    offset = std::clamp(offset, -scrollBound(w), 0);
     if (offset == s.view.viewOffsetY)
         return;
     s.view.viewOffsetY = offset;

@@ -1,6 +1,8 @@
 #include "app/main_window.h"
 
+#include "app/canvas_area.h"
 #include "app/canvas_handler.h"
+#include "app/canvas_zoom.h"
 #include "app/command_table.h"
 #include "app/document_commands.h"
 #include "app/editor_state.h"
@@ -28,9 +30,8 @@
 
 namespace {
 
-constexpr int ClientWidth = 1155;
-constexpr int ClientHeight = 990;
-constexpr int CanvasHeight = 936;
+constexpr int ClientWidth = StartClientWidth;
+constexpr int ClientHeight = StartClientHeight;
 constexpr int RulerDepth = 21;
 
 QIcon applicationIcon()
@@ -62,23 +63,19 @@ MainWindow::MainWindow(EditorState& editorState, MessageService& messageService)
 {
     // Work files and pictures can be dropped on the window.
     setAcceptDrops(true);
-    auto* client = new QWidget(this);
-    client->setFixedSize(ClientWidth, ClientHeight);
+    // The client area starts at its classic size; the window can be resized and maximised.
+    // The close button asks as Escape does, so the window manager's close is never ignored.
+    auto* client = new CanvasArea(this);
+    client->resize(ClientWidth, ClientHeight);
     setCentralWidget(client);
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    setMinimumSize(320, 240);
     setWindowIcon(applicationIcon());
-    // A fixed-size window: no maximise button. The close button stays, and asks as Escape
-    // does, so that the window manager's close never seems to be ignored.
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                   Qt::WindowCloseButtonHint);
 
+    // The places of the controls follow the client area's size (app/canvas_area.cpp).
     canvas = new CanvasWidget(client);
-    canvas->setGeometry(22, 22, CanvasSize, CanvasHeight);
-    horizontalRuler = pictureControl(client, QRect(22, 1, 1123, RulerDepth), "Horizontal ruler");
-    verticalRuler = pictureControl(client, QRect(1, 22, RulerDepth, 937), "Vertical ruler");
+    horizontalRuler = pictureControl(client, QRect(), "Horizontal ruler");
+    verticalRuler = pictureControl(client, QRect(), "Vertical ruler");
     rulerButton = new QPushButton(client);
-    rulerButton->setGeometry(0, 0, 22, 22);
     rulerButton->setAccessibleName("Ruler kind");
     rulerButton->setFocusPolicy(Qt::NoFocus);
     connect(rulerButton, &QPushButton::clicked, this, [this] { runCommand(*this, 1111); });
@@ -97,6 +94,7 @@ MainWindow::MainWindow(EditorState& editorState, MessageService& messageService)
         *this, state.settings.favouriteBackground, [this](int id) { runCommand(*this, id); },
         state.settings.recentFiles);
     buildWindowBars(*this);
+    buildCanvasArea(*this);
     installKeyboardCursor(*this);
 }
 
@@ -139,7 +137,7 @@ void MainWindow::dropEvent(QDropEvent* event)
     if (ended || files.empty() || !filesDropped)
         return;
     event->acceptProposedAction();
-    const QPoint at = canvas->mapFrom(this, event->position().toPoint());
+    const QPoint at = canvas->toView(canvas->mapFrom(this, event->position()));
     filesDropped(files, at.x(), at.y());
 }
 
@@ -172,6 +170,7 @@ QPoint mainWindowPosition(const QRect& available, const QSize& frame)
 void showScreenBufferOnCanvas(MainWindow& w)
 {
     w.canvas->showImage(rasterImage(w.state.view.screenBuffer));
+    showTableAtZoom(w, !w.showingScrollStep);
 }
 
 void initialiseMainWindow(MainWindow& w, const std::string& commandLineFile)

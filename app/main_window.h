@@ -12,14 +12,17 @@
 class CanvasWidget;
 class MessageService;
 class QLabel;
+class QComboBox;
 class QPushButton;
+class QScrollBar;
 class QToolBar;
 struct EditorState;
 struct RecoveryKeeper;
 
-// The editor's one window: menu bar, canvas, the two rulers and the ruler button on a fixed
-// client area of 1155 x 990. The window holds the controls and the current menu items; the
-// editor state and the message service belong to the caller and outlive the window.
+// The editor's one window: menu bar, canvas, the two rulers and the ruler button on a client
+// area of 1155 x 990 at the start, resizable, with scroll bars where the page does not fit. The
+// window holds the controls and the current menu items; the editor state and the message service
+// belong to the caller and outlive the window.
 class MainWindow : public QMainWindow {
   public:
     MainWindow(EditorState& state, MessageService& messages);
@@ -37,6 +40,16 @@ class MainWindow : public QMainWindow {
     QToolBar* toolBar = nullptr;
     QLabel* toolHint = nullptr;
     QLabel* pointerCell = nullptr;
+    // The zoom of the canvas in percent, its box in the status bar, and the scroll bars of
+    // the canvas (the vertical one moves the view offset, the horizontal one the canvas).
+    int zoomPercent = 100;
+    QComboBox* zoomBox = nullptr;
+    QScrollBar* verticalScroll = nullptr;
+    QScrollBar* horizontalScroll = nullptr;
+    // The rulers show zoomed strips rather than the rasters as drawn.
+    bool rulersZoomed = false;
+    // Set while a scroll step shows the table bitmap painted last at a new offset.
+    bool showingScrollStep = false;
     // Keys of the canvas other than Escape, for the canvas handler; true when handled.
     std::function<bool(int key, Qt::KeyboardModifiers modifiers)> canvasKeys;
     // Local files dropped on the window, with the point under the drop on the canvas.

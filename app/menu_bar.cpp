@@ -10,6 +10,7 @@
 #include "i18n/help_texts.h"
 #include "i18n/import_texts.h"
 #include "i18n/message_catalog.h"
+#include "i18n/zoom_texts.h"
 #include "platform/raster.h"
 
 #include <QAction>
@@ -232,6 +233,15 @@ MenuItems buildMenuBar(QMainWindow& window, Colour favouriteBackground,
     for (int i = 0; i < 14; ++i)
         b.add(charset, 1090 + i,
               charsetRows[i] ? text(CatalogTable::CharsetMenu, charsetRows[i]) : literal[i]);
+
+    QMenu* view = bar->addMenu(QString::fromStdString(zoomText(ZoomText::ViewMenu)));
+    b.add(view, ZoomInItem, QString::fromStdString(zoomText(ZoomText::ZoomIn)))
+        ->setShortcuts(
+            {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
+    b.add(view, ZoomOutItem, QString::fromStdString(zoomText(ZoomText::ZoomOut)))
+        ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Minus));
+    b.add(view, ActualSizeItem, QString::fromStdString(zoomText(ZoomText::ActualSize)))
+        ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_0));
 
     QMenu* help = bar->addMenu(QString::fromStdString(helpText(HelpText::HelpMenu)));
     b.add(help, HelpShortcutsItem, QString::fromStdString(helpText(HelpText::ShortcutsItem)));

@@ -35,6 +35,10 @@ constexpr int FirstRecentFileItem = 1120;
 // The Help menu, last on the bar.
 constexpr int HelpShortcutsItem = 1130;
 constexpr int HelpAboutItem = 1131;
+// The View menu, before Help: the zoom of the canvas.
+constexpr int ZoomInItem = 1140;
+constexpr int ZoomOutItem = 1141;
+constexpr int ActualSizeItem = 1142;
 inline constexpr int LeftToolItems[4] = {1008, 1009, 1022, 1112};
 inline constexpr int RightToolItems[2] = {1015, 1016};
 // The character-set items run from 1090 to 1103 with these codes.

@@ -22,6 +22,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <tuple>
 #include <utility>
@@ -128,6 +129,22 @@ void keep(TypingSession& session)
     }
 }
 
+// The box's font as the canvas shows it at its zoom.
+QFont zoomedBoxFont(const MainWindow& window, const CellRecord& cell)
+{
+    const auto made = makeCellFont(readText(cell.fontName), cell.fontSize, cellStyleBits(cell),
+                                   AlignLeft, window.state.painter.charsetCode);
+    QFont font = made ? made->qtFont : window.canvas->font();
+    const double zoom = window.canvas->zoom();
+    if (zoom != 1.0) {
+        if (font.pixelSize() > 0)
+            font.setPixelSize(std::max(1, static_cast<int>(std::lround(font.pixelSize() * zoom))));
+        else if (font.pointSizeF() > 0)
+            font.setPointSizeF(font.pointSizeF() * zoom);
+    }
+    return font;
+}
+
 } // namespace
 
 TypedTextResult keepTypedText(EditorState& state, int row, int column, std::u16string_view typed)
@@ -150,6 +167,22 @@ InPlaceTextEditor* inPlaceEditor(MainWindow& window)
     InPlaceTextEditor* editor =
         window.canvas->findChild<InPlaceTextEditor*>(EditorName, Qt::FindDirectChildrenOnly);
     return editor && editor->isVisible() ? editor : nullptr;
+}
+
+void refitTypingInPlace(MainWindow& window)
+{
+    InPlaceTextEditor* editor = inPlaceEditor(window);
+    if (!editor)
+        return;
+    const int row = editor->property("row").toInt();
+    const int column = editor->property("column").toInt();
+    const EditorState& s = window.state;
+    if (!insideTable(*s.grid, row, column))
+        return;
+    editor->setFont(zoomedBoxFont(window, std::as_const(*s.grid).at(row, column)));
+    const int minWidth = QFontMetrics(editor->font()).averageCharWidth() * 6;
+    editor->placeOver(window.canvas->toWidget(textAreaOnCanvas(s, row, column)), minWidth,
+                      window.canvas->height());
 }
 
 void keepTypingInPlace(MainWindow& window)
@@ -188,10 +221,7 @@ bool beginTypingInPlace(MainWindow& window, int row, int column)
     editor->setProperty("row", row);
     editor->setProperty("column", column);
     editor->setAccessibleName(QStringLiteral("Text of the box"));
-    const auto font = makeCellFont(readText(cell.fontName), cell.fontSize, cellStyleBits(cell),
-                                   AlignLeft, s.painter.charsetCode);
-    if (font)
-        editor->setFont(font->qtFont);
+    editor->setFont(zoomedBoxFont(window, cell));
     QPalette palette = editor->palette();
     const Colour back = cell.backColour == NoFillColour ? s.grid->paperColour : cell.backColour;
     palette.setColor(QPalette::Base, qtColour(back));
@@ -205,7 +235,8 @@ bool beginTypingInPlace(MainWindow& window, int row, int column)
     editor->moveCursor(QTextCursor::End);
     // A box narrower than a few letters still leaves room to see what is typed.
     const int minWidth = QFontMetrics(editor->font()).averageCharWidth() * 6;
-    editor->placeOver(textAreaOnCanvas(s, row, column), minWidth, window.canvas->height());
+    editor->placeOver(window.canvas->toWidget(textAreaOnCanvas(s, row, column)), minWidth,
+                      window.canvas->height());
     editor->onKeep = [session] { keep(*session); };
     editor->onDrop = [session] { drop(*session); };
     window.statusBar()->showMessage(QString::fromStdString(typingText(TypingText::EditingHint)));

@@ -18,6 +18,10 @@ bool beginTypingInPlace(MainWindow& window, int row, int column);
 // The editor open on the window's canvas, or null.
 InPlaceTextEditor* inPlaceEditor(MainWindow& window);
 
+// Places an open editor over its box again, in the box's font at the canvas's zoom, after the
+// zoom or the scroll across changed; nothing when none is open.
+void refitTypingInPlace(MainWindow& window);
+
 // Keeps what is typed in an open editor, as Ctrl+Enter does; nothing when none is open.
 void keepTypingInPlace(MainWindow& window);
 

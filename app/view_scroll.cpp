@@ -1,5 +1,6 @@
 #include "app/view_scroll.h"
 
+#include "app/canvas_area.h"
 #include "app/editor_state.h"
 #include "app/main_window.h"
 #include "render/ruler.h"
@@ -8,11 +9,11 @@
 #include <QLabel>
 #include <QPixmap>
 
-bool scrollForKey(int key, int& viewOffsetY)
+bool scrollForKey(int key, int& viewOffsetY, int bound)
 {
     switch (key) {
     case Qt::Key_Down:
-        if (viewOffsetY <= -ScrollBound)
+        if (viewOffsetY <= -bound)
             return false;
         viewOffsetY -= 1;
         return true;
@@ -22,7 +23,7 @@ bool scrollForKey(int key, int& viewOffsetY)
         viewOffsetY += 1;
         return true;
     case Qt::Key_PageDown:
-        if (viewOffsetY <= -ScrollBound)
+        if (viewOffsetY <= -bound)
             return false;
         viewOffsetY -= 100;
         return true;
@@ -32,7 +33,7 @@ bool scrollForKey(int key, int& viewOffsetY)
         viewOffsetY += 100;
         return true;
     case Qt::Key_End:
-        viewOffsetY = -ScrollBound;
+        viewOffsetY = -bound;
         return true;
     case Qt::Key_Home:
         viewOffsetY = 0;
@@ -42,9 +43,9 @@ bool scrollForKey(int key, int& viewOffsetY)
     }
 }
 
-void scrollForWheel(int notch, int& viewOffsetY)
+void scrollForWheel(int notch, int& viewOffsetY, int bound)
 {
-    if (notch < 0 && viewOffsetY > -ScrollBound)
+    if (notch < 0 && viewOffsetY > -bound)
         viewOffsetY -= WheelStep;
     else if (notch > 0 && viewOffsetY < 0)
         viewOffsetY += WheelStep;
@@ -58,6 +59,8 @@ void repaintRuler(MainWindow& w)
     drawRuler(s.verticalRulerBitmap, s.settings.rulerKind, RulerOrientation::Vertical, *s.grid);
     copyRaster(s.verticalRulerBitmap, s.verticalRulerBuffer, 0, s.view.viewOffsetY);
     w.verticalRuler->setPixmap(QPixmap::fromImage(rasterImage(s.verticalRulerBuffer)));
+    showRulersAtZoom(w);
+    followViewOffset(w);
     w.canvas->setFocus();
 }
 
@@ -66,6 +69,9 @@ void showTableAtViewOffset(MainWindow& w)
     TableView& view = w.state.view;
     clearToPaper(view.screenBuffer, *w.state.grid);
     showTable(view, view.viewOffsetY);
+    // The table is as painted last: a zoomed canvas moves its picture rather than painting.
+    w.showingScrollStep = true;
     if (view.showOnCanvas)
         view.showOnCanvas(view.screenBuffer);
+    w.showingScrollStep = false;
 }

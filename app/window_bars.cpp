@@ -5,6 +5,9 @@
 #include "app/tool_bar.h"
 #include "ui/canvas_widget.h"
 
+#include "i18n/zoom_texts.h"
+
+#include <QComboBox>
 #include <QCursor>
 
 void buildWindowBars(MainWindow& w)
@@ -19,7 +22,7 @@ void refreshWindowBars(MainWindow& w)
     showToolHint(w);
     // The table may have changed under a pointer that did not move.
     if (w.canvas->underMouse()) {
-        const QPoint at = w.canvas->mapFromGlobal(QCursor::pos());
+        const QPoint at = w.canvas->toView(w.canvas->mapFromGlobal(QCursor::pos()));
         showCellUnderPointer(w, at.x(), at.y());
     }
 }
@@ -27,5 +30,9 @@ void refreshWindowBars(MainWindow& w)
 void retranslateWindowBars(MainWindow& w)
 {
     refreshToolBar(w);
+    if (w.zoomBox) {
+        w.zoomBox->setAccessibleName(QString::fromStdString(zoomText(ZoomText::ZoomBox)));
+        w.zoomBox->setToolTip(w.zoomBox->accessibleName());
+    }
     refreshWindowBars(w);
 }

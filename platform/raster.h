@@ -66,6 +66,11 @@ Raster createRaster(int width, int height);
 // The same without painting it black: its pixels are undefined until cleared. For a raster
 // every use of which starts by clearing it whole, where the black would be painted over.
 Raster createUnclearedRaster(int width, int height);
+// A raster for a picture at a scale: its image holds round(width * scale) x
+// round(height * scale) device pixels, and every drawing operation on it still takes
+// 96-dpi coordinates. rasterScale gives that scale (1 for createRaster).
+Raster createScaledRaster(int width, int height, double scale);
+double rasterScale(const Raster& r);
 int rasterWidth(const Raster& r);
 int rasterHeight(const Raster& r);
 // Ends the text painter so that the image can be read or copied as a whole.

@@ -60,6 +60,15 @@ void label(Raster& target, RulerOrientation orientation, int p, const std::strin
     printLine(target, std::u16string(text.begin(), text.end()));
 }
 
+// A page position on a strip stretched by `along`.
+int stretched(std::int64_t p, double along)
+{
+    if (along == 1.0)
+        return static_cast<int>(p);
+    return static_cast<int>(
+        std::clamp<double>(std::round(static_cast<double>(p) * along), -(1 << 24), 1 << 24));
+}
+
 // Numbers are written as a signed conversion writes positive numbers: one leading blank.
 std::string blankedNumber(int n)
 {
@@ -69,7 +78,7 @@ std::string blankedNumber(int n)
 
 } // namespace
 
-void drawMetricRuler(Raster& target, RulerOrientation orientation)
+void drawMetricRuler(Raster& target, RulerOrientation orientation, double along)
 {
     startRuler(target);
     selectFont(target, rulerFont(6));
@@ -77,7 +86,7 @@ void drawMetricRuler(Raster& target, RulerOrientation orientation)
     for (int mm = 0;; ++mm) {
         // The page is measured at the canvas's own resolution, so that its 1122 pixels read
         // as the 297 millimetres of an A4 sheet.
-        const int p = static_cast<int>(std::lround(CanvasDpi * mm / 25.4));
+        const int p = stretched(std::lround(CanvasDpi * mm / 25.4), along);
         if (mm % 10 == 0) {
             tick(target, orientation, p, 11, 20, MajorTick);
             if (mm > 0)
@@ -92,25 +101,27 @@ void drawMetricRuler(Raster& target, RulerOrientation orientation)
     }
 }
 
-void drawPixelRuler(Raster& target, RulerOrientation orientation)
+void drawPixelRuler(Raster& target, RulerOrientation orientation, double along)
 {
     startRuler(target);
     const int labelPoints = orientation == RulerOrientation::Vertical ? 5 : 6;
-    for (int p = 0; p <= LastPixelMark; p += 5) {
-        if (p % 10 != 0) {
+    for (int page = 0; page <= LastPixelMark; page += 5) {
+        const int p = stretched(page, along);
+        if (page % 10 != 0) {
             tick(target, orientation, p, 15, 23, Black);
             continue;
         }
         tick(target, orientation, p, 14, 23, Black);
-        if (p % 50 == 0 && p > 0) {
+        if (page % 50 == 0 && page > 0) {
             selectFont(target, rulerFont(labelPoints));
-            label(target, orientation, p - 5, std::to_string(p));
+            label(target, orientation, p - 5, std::to_string(page));
             tick(target, orientation, p, 13, 23, MajorTick);
         }
     }
 }
 
-void drawCellNumberRuler(Raster& target, RulerOrientation orientation, const TableGrid& grid)
+void drawCellNumberRuler(Raster& target, RulerOrientation orientation, const TableGrid& grid,
+                         double along)
 {
     startRuler(target);
     const auto font = rulerFont(6);
@@ -126,39 +137,40 @@ void drawCellNumberRuler(Raster& target, RulerOrientation orientation, const Tab
         return static_cast<int>(
             std::clamp<std::int64_t>(std::int64_t(side) - grid.lineThickness, -(1 << 24), 1 << 24));
     };
-    const int areaWidth = area(grid.cellWidth);
-    const int areaHeight = area(grid.cellHeight);
+    // Only the side along the strip follows the zoom: across, the strip keeps its depth.
+    const int cellWidth = horizontal ? stretched(grid.cellWidth, along) : grid.cellWidth;
+    const int cellHeight = horizontal ? grid.cellHeight : stretched(grid.cellHeight, along);
+    const int areaWidth = area(cellWidth);
+    const int areaHeight = area(cellHeight);
     for (int i = 0; i < count; ++i) {
-        const int along = i * pitch + 2;
+        const int at = stretched(std::int64_t(i) * pitch + 2, along);
         // Boxes past the end of the strip would only be clipped away.
-        if (along >= length && pitch > 0)
+        if (at >= length && pitch > 0)
             break;
         const std::string number = blankedNumber(i + 1);
         const std::u16string text(number.begin(), number.end());
         if (horizontal) {
-            drawBox(target, along, 2, along + grid.cellWidth, grid.cellHeight + 2, Black,
-                    BoxFill::None, Black);
-            drawCellText(target, text, CentredAlignment, along, 2, areaWidth, areaHeight, font,
-                         Black);
+            drawBox(target, at, 2, at + cellWidth, cellHeight + 2, Black, BoxFill::None, Black);
+            drawCellText(target, text, CentredAlignment, at, 2, areaWidth, areaHeight, font, Black);
         } else {
-            drawBox(target, 2, along, grid.cellWidth + 2, along + grid.cellHeight, Black,
-                    BoxFill::None, Black);
-            drawCellText(target, text, LeftAlignment, 7, along, areaWidth, areaHeight, font, Black);
+            drawBox(target, 2, at, cellWidth + 2, at + cellHeight, Black, BoxFill::None, Black);
+            drawCellText(target, text, LeftAlignment, 7, at, areaWidth, areaHeight, font, Black);
         }
     }
 }
 
-void drawRuler(Raster& target, int rulerKind, RulerOrientation orientation, const TableGrid& grid)
+void drawRuler(Raster& target, int rulerKind, RulerOrientation orientation, const TableGrid& grid,
+               double along)
 {
     switch (rulerKind) {
     case 1:
-        drawMetricRuler(target, orientation);
+        drawMetricRuler(target, orientation, along);
         break;
     case 2:
-        drawPixelRuler(target, orientation);
+        drawPixelRuler(target, orientation, along);
         break;
     case 3:
-        drawCellNumberRuler(target, orientation, grid);
+        drawCellNumberRuler(target, orientation, grid, along);
         break;
     default:
         break;

@@ -17,6 +17,21 @@ class CanvasWidget : public QWidget {
     void showImage(const QImage& picture);
     const QImage& shownImage() const { return picture_; }
 
+    // The view through the canvas: the picture enlarged by the zoom (1 for 100%) and moved
+    // left by scrollX widget pixels. Hooks and the focus frame speak in picture coordinates,
+    // those of the canvas at 100%; toView and toWidget turn one into the other.
+    void setView(double zoom, int scrollX);
+    double zoom() const { return zoom_; }
+    int scrollX() const { return scrollX_; }
+    QPoint toView(QPointF widgetPoint) const;
+    QRect toWidget(const QRect& viewRect) const;
+    // At another zoom or on a screen of another pixel ratio, the canvas shows this picture of
+    // the whole table instead: its device pixels at the image's own pixel ratio, moved down by
+    // offsetY picture pixels over paper of the given colour (the same shift as the shown
+    // picture's). A null image goes back to the shown picture.
+    void showZoomedPicture(const QImage& table, int offsetY, QColor paper);
+    const QImage& zoomedPicture() const { return zoomed_; }
+
     // Canvas coordinates and Qt's button; the canvas takes the focus on every press.
     std::function<void(int x, int y, Qt::MouseButton button)> onMousePress;
     std::function<void(int x, int y, Qt::MouseButton button)> onMouseRelease;
@@ -29,6 +44,8 @@ class CanvasWidget : public QWidget {
     std::function<bool(int key, Qt::KeyboardModifiers modifiers)> onKeyPress;
     // Wheel steps: positive away from the user.
     std::function<void(int steps)> onWheel;
+    // Wheel steps with Ctrl held, which zoom rather than scroll.
+    std::function<void(int steps)> onZoomWheel;
     // Called once, after the first picture has reached the screen.
     std::function<void()> onFirstFrame;
     // The pointer over the canvas, and leaving it (mouse tracking is on).
@@ -64,6 +81,11 @@ class CanvasWidget : public QWidget {
 
   private:
     QImage picture_;
+    QImage zoomed_;
+    int zoomedOffsetY_ = 0;
+    QColor paper_ = Qt::white;
+    double zoom_ = 1.0;
+    int scrollX_ = 0;
     int wheelRemainder_ = 0;
     Qt::KeyboardModifiers pressModifiers_;
     bool firstFramePainted_ = false;

@@ -264,11 +264,12 @@ TEST_F(Editor, menus_hold_their_items_in_order_with_separators_and_submenus)
          1084, 1085, 0, 1071},
         {3308},
         {1090, 1091, 1092, 1093, 1094, 1095, 1096, 1097, 1098, 1099, 1100, 1101, 1102, 1103},
+        {ZoomInItem, ZoomOutItem, ActualSizeItem},
         {HelpShortcutsItem, HelpAboutItem},
     };
     const QList<QAction*> menus = window->menuBar()->actions();
-    ASSERT_EQ(menus.size(), 10);
-    for (int m = 0; m < 10; ++m)
+    ASSERT_EQ(menus.size(), 11);
+    for (int m = 0; m < 11; ++m)
         EXPECT_EQ(menuIds(menus[m]->menu(), window->menuItems), expected[m]) << m;
 
     const QMenu* newMenu = menus[0]->menu()->actions()[0]->menu();
@@ -737,17 +738,27 @@ TEST_F(Editor, window_is_centred_or_kept_reachable_on_a_small_screen)
     EXPECT_EQ(mainWindowPosition(QRect(0, 24, 1024, 744), QSize(1157, 1020)), QPoint(0, 24));
 }
 
-TEST_F(Editor, client_area_is_fixed_with_the_controls_at_their_places)
+// The window starts with the classic client area, every control at its place, and can be
+// resized: the canvas and the rulers follow the client area.
+TEST_F(Editor, client_area_starts_with_the_controls_at_their_places_and_resizes)
 {
     start();
-    window->adjustSize();
+    window->resize(window->sizeHint());
+    window->show();
+    QApplication::processEvents();
     EXPECT_EQ(window->centralWidget()->size(), QSize(1155, 990));
     EXPECT_EQ(window->canvas->geometry(), QRect(22, 22, 1122, 936));
     EXPECT_EQ(window->horizontalRuler->geometry(), QRect(22, 1, 1123, 21));
     EXPECT_EQ(window->verticalRuler->geometry(), QRect(1, 22, 21, 937));
     EXPECT_EQ(window->rulerButton->geometry(), QRect(0, 0, 22, 22));
-    EXPECT_EQ(window->minimumSize(), window->maximumSize());
+    EXPECT_LT(window->minimumSize().width(), window->maximumSize().width());
     EXPECT_FALSE(window->canvas->accessibleName().isEmpty());
+
+    window->resize(window->size() - QSize(300, 200));
+    QApplication::processEvents();
+    EXPECT_EQ(window->canvas->geometry(), QRect(22, 22, 822, 736));
+    EXPECT_EQ(window->horizontalRuler->width(), 823);
+    EXPECT_EQ(window->verticalRuler->height(), 737);
 }
 
 } // namespace

@@ -323,14 +323,16 @@ TEST_F(Bars, the_bars_add_to_the_window_and_leave_the_canvas_pixels_alone)
     tableCells({{1, 1}, {3, 4}});
     ASSERT_TRUE(window->toolBar->isVisible());
     ASSERT_TRUE(window->statusBar()->isVisible());
-    window->adjustSize();
+    // The window at its own size: the client area with the bars.
+    window->resize(window->sizeHint());
+    QApplication::processEvents();
     const QSize withBars = window->size();
     const QPoint canvasAt = window->canvas->mapTo(window->centralWidget(), QPoint(0, 0));
     const QImage shown = window->canvas->grab().toImage();
 
     window->toolBar->hide();
     window->statusBar()->hide();
-    window->adjustSize();
+    window->resize(window->sizeHint());
     QApplication::processEvents();
     EXPECT_EQ(window->size().width(), withBars.width());
     EXPECT_EQ(window->size().height(), withBars.height() - window->toolBar->sizeHint().height() -
