@@ -400,6 +400,12 @@ bool hiddenByLaterDrawing(const RasterCover& cover, const QRectF& area, int orde
     const int right = std::clamp(int(std::ceil(shown.right())) / CoverTile, 0, cover.columns - 1);
     const int top = std::clamp(int(std::floor(shown.top())) / CoverTile, 0, cover.rows - 1);
     const int bottom = std::clamp(int(std::ceil(shown.bottom())) / CoverTile, 0, cover.rows - 1);
+    if (hasCurrentMinima(cover)) {
+        for (int row = top; row <= bottom; ++row)
+            if (firstShownTile(cover, row, left, right, order) >= 0)
+                return false;
+        return true;
+    }
     for (int row = top; row <= bottom; ++row) {
         const int* tiles = cover.coveredBy.data() + std::size_t(row) * std::size_t(cover.columns);
         for (int column = left; column <= right; ++column)

@@ -391,6 +391,7 @@ void paintTable(Raster& target, const TableGrid& grid, int columns, int rows, in
         coverOfShapes(target, grid, spans, rows, columns, offsetX, offsetY, state.exportMode);
     const int firstShown = firstShownCell(target, grid, spans, rows, columns, offsetX, offsetY,
                                           shapes.firstShown, state, textCover);
+    finishRasterCover(textCover);
     // Turned letters of a cell leave out glyphs that only land where later cells' letters
     // paint over.
     const bool laterTextCovers = textCover.uncovered < textCover.columns * textCover.rows;
