@@ -3,6 +3,7 @@
 #include "platform/raster_font.h"
 #include "platform/raster_glyph_clip.h"
 #include "platform/raster_glyph_face.h"
+#include "platform/raster_glyph_span.h"
 #include "platform/raster_shaped_text.h"
 
 #include <QPainterPath>
@@ -179,7 +180,8 @@ std::vector<TurnedRun> glyphsOnRaster(const QList<QGlyphRun>& runs, const QTrans
                                       QPointF origin, QSize raster, std::uint64_t serial,
                                       const RasterCover* later, int order,
                                       RasterTileColours* colours, QRgb colour,
-                                      const std::optional<QRect>& clip)
+                                      const std::optional<QRect>& clip,
+                                      const std::vector<RunInk>* runsInk)
 {
     const QRect shownPixels =
         clip ? *clip & QRect(QPoint(0, 0), raster) : QRect(QPoint(0, 0), raster);
@@ -203,13 +205,16 @@ std::vector<TurnedRun> glyphsOnRaster(const QList<QGlyphRun>& runs, const QTrans
                 inks.emplace_back(glyph, box);
             return box;
         };
-        QRectF anyInk;
-        for (const quint32 glyph : glyphs)
-            anyInk |= inkOf(glyph).adjusted(-1, -1, 1, 1);
+        const std::size_t runIndex = std::size_t(&run - runs.data());
+        const RunInk ink = runsInk && runIndex < runsInk->size()
+                               ? (*runsInk)[runIndex]
+                               : workOutRunInks(ShapedText{{run}, 0, {}, false}, serial)[0];
+        const QRectF& anyInk = ink.anyInk;
+        const auto [near, beyond] = glyphsNear(positions, ink, shownOnLine);
         QList<quint32> keptGlyphs;
         QList<QPointF> keptPositions;
         bool fillsClip = false;
-        for (qsizetype i = 0; i < glyphs.size() && !fillsClip; ++i) {
+        for (qsizetype i = near; i < beyond && !fillsClip; ++i) {
             if (!anyInk.translated(positions[i]).intersects(shownOnLine))
                 continue;
             // The glyph's ink, grown by a pixel for antialiasing.
