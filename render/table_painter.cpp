@@ -17,6 +17,7 @@
 #include "render/picture_cover.h"
 #include "render/shape_cover.h"
 #include "render/shape_cover_part.h"
+#include "render/shown_text_clip.h"
 
 #include <QPainter>
 
@@ -253,8 +254,8 @@ void drawTableCellContent(Raster& target, const TableGrid& grid, const CellRecor
         !cellTextHidden(target, shapes, order, text, cell.alignment, area.x, area.y, area.w,
                         cellRequest(cell, state))) {
         const auto font = cellFont(cell, state);
-        {
-            const CellTextClipScope clip(target, cellTextClip(box));
+        if (const QRect shown = shownTextClip(target, shapes, box, order); !shown.isEmpty()) {
+            const CellTextClipScope clip(target, shown);
             drawCellText(target, text, cell.alignment, area.x, area.y, area.w, area.h, font,
                          cell.textColour, state.textCache.get());
         }
