@@ -149,9 +149,9 @@ struct RasterCover {
     // none does.
     std::vector<int> coveredBy;
     int uncovered = 0;
-    QImage scratch; // the glyphs being added, one pixel a tile
-    CoverRowSkips skips;    // made by the first rectangle added
-    CoverRowMinima minima;  // made when the cover is finished
+    QImage scratch;        // the glyphs being added, one pixel a tile
+    CoverRowSkips skips;   // made by the first rectangle added
+    CoverRowMinima minima; // made when the cover is finished
 };
 constexpr int CoverTile = 8;
 RasterCover startRasterCover(const Raster& r);

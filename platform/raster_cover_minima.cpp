@@ -41,9 +41,9 @@ void finishRasterCover(RasterCover& cover)
         const int half = 1 << (level - 1);
         for (int row = 0; row < cover.rows; ++row) {
             const int* from = levelRow(cover, level - 1, row);
-            int* to = m.least.data() +
-                      (std::size_t(level) * std::size_t(cover.rows) + std::size_t(row)) *
-                          std::size_t(cover.columns);
+            int* to =
+                m.least.data() + (std::size_t(level) * std::size_t(cover.rows) + std::size_t(row)) *
+                                     std::size_t(cover.columns);
             for (int column = 0; column + 2 * half <= cover.columns; ++column)
                 to[column] = std::min(from[column], from[column + half]);
         }
@@ -54,9 +54,8 @@ void finishRasterCover(RasterCover& cover)
 bool hasCurrentMinima(const RasterCover& cover)
 {
     return cover.columns > 0 && cover.minima.uncoveredWhenMade == cover.uncovered &&
-           cover.minima.least.size() ==
-               std::size_t(cover.minima.levels) * std::size_t(cover.rows) *
-                   std::size_t(cover.columns);
+           cover.minima.least.size() == std::size_t(cover.minima.levels) * std::size_t(cover.rows) *
+                                            std::size_t(cover.columns);
 }
 
 int firstShownTile(const RasterCover& cover, int row, int first, int last, int order)

@@ -7,6 +7,7 @@
 #include <array>
 #include <cstddef>
 #include <mutex>
+#include <utility>
 
 namespace {
 
@@ -21,31 +22,27 @@ constexpr std::size_t KeptTexts = 8;
 
 } // namespace
 
-std::vector<RunInk> workOutRunInks(const ShapedText& shaped, std::uint64_t serial)
+RunInk workOutRunInk(const QGlyphRun& run, std::uint64_t serial)
 {
-    std::vector<RunInk> result;
-    for (const QGlyphRun& run : shaped.runs) {
-        const GlyphFace font = glyphFace(serial, run);
-        std::vector<std::pair<quint32, QRectF>> inks;
-        const auto inkOf = [&](quint32 glyph) {
-            for (const auto& [known, box] : inks)
-                if (known == glyph)
-                    return box;
-            const QRectF box = inkBox(font, glyph);
-            if (inks.size() < 64)
-                inks.emplace_back(glyph, box);
-            return box;
-        };
-        RunInk ink;
-        for (const quint32 glyph : run.glyphIndexes())
-            ink.anyInk |= inkOf(glyph).adjusted(-1, -1, 1, 1);
-        const QList<QPointF> positions = run.positions();
-        ink.leftToRight = std::is_sorted(
-            positions.begin(), positions.end(),
-            [](const QPointF& a, const QPointF& b) { return a.x() < b.x(); });
-        result.push_back(ink);
-    }
-    return result;
+    const GlyphFace font = glyphFace(serial, run);
+    std::vector<std::pair<quint32, QRectF>> inks;
+    const auto inkOf = [&](quint32 glyph) {
+        for (const auto& [known, box] : inks)
+            if (known == glyph)
+                return box;
+        const QRectF box = inkBox(font, glyph);
+        if (inks.size() < 64)
+            inks.emplace_back(glyph, box);
+        return box;
+    };
+    RunInk ink;
+    for (const quint32 glyph : run.glyphIndexes())
+        ink.anyInk |= inkOf(glyph).adjusted(-1, -1, 1, 1);
+    const QList<QPointF> positions = run.positions();
+    ink.leftToRight =
+        std::is_sorted(positions.begin(), positions.end(),
+                       [](const QPointF& a, const QPointF& b) { return a.x() < b.x(); });
+    return ink;
 }
 
 std::shared_ptr<const std::vector<RunInk>> runInks(const std::shared_ptr<const ShapedText>& shaped,
@@ -60,7 +57,10 @@ std::shared_ptr<const std::vector<RunInk>> runInks(const std::shared_ptr<const S
             if (k.serial == serial && k.shaped.lock() == shaped)
                 return k.inks;
     }
-    auto inks = std::make_shared<const std::vector<RunInk>>(workOutRunInks(*shaped, serial));
+    std::vector<RunInk> worked;
+    for (const QGlyphRun& run : shaped->runs)
+        worked.push_back(workOutRunInk(run, serial));
+    auto inks = std::make_shared<const std::vector<RunInk>>(std::move(worked));
     const std::lock_guard lock(mutex);
     kept[nextSlot] = {shaped, serial, inks};
     nextSlot = (nextSlot + 1) % KeptTexts;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QGlyphRun>
 #include <QList>
 #include <QPointF>
 #include <QRectF>
@@ -21,11 +22,11 @@ struct RunInk {
     bool leftToRight = false;
 };
 
+// The ink of one run, worked out without keeping it.
+RunInk workOutRunInk(const QGlyphRun& run, std::uint64_t serial);
 // The runs' inks of a shaped text, kept for the texts drawn last.
 std::shared_ptr<const std::vector<RunInk>> runInks(const std::shared_ptr<const ShapedText>& shaped,
                                                    std::uint64_t serial);
-// The same, worked out without keeping them.
-std::vector<RunInk> workOutRunInks(const ShapedText& shaped, std::uint64_t serial);
 
 // The glyphs [first, last) of a run whose ink can reach the part of the line shown: every
 // glyph outside them misses it along the line. All of them where the positions do not run

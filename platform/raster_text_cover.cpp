@@ -206,9 +206,8 @@ std::vector<TurnedRun> glyphsOnRaster(const QList<QGlyphRun>& runs, const QTrans
             return box;
         };
         const std::size_t runIndex = std::size_t(&run - runs.data());
-        const RunInk ink = runsInk && runIndex < runsInk->size()
-                               ? (*runsInk)[runIndex]
-                               : workOutRunInks(ShapedText{{run}, 0, {}, false}, serial)[0];
+        const RunInk ink = runsInk && runIndex < runsInk->size() ? (*runsInk)[runIndex]
+                                                                 : workOutRunInk(run, serial);
         const QRectF& anyInk = ink.anyInk;
         const auto [near, beyond] = glyphsNear(positions, ink, shownOnLine);
         QList<quint32> keptGlyphs;

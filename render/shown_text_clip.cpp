@@ -7,8 +7,7 @@
 
 QRect shownTextClip(const Raster& target, const ShapeCover& shapes, const CellBox& box, int order)
 {
-    const QRect clip =
-        cellTextClip(box) & QRect(0, 0, rasterWidth(target), rasterHeight(target));
+    const QRect clip = cellTextClip(box) & QRect(0, 0, rasterWidth(target), rasterHeight(target));
     if (clip.isEmpty())
         return {};
     // Every tile outside the shown part is painted wholly by a later box or line.

@@ -11,5 +11,4 @@ struct ShapeCover;
 // Letters of thousands of pixels in boxes reaching far beyond the canvas would otherwise be
 // filled over most of the canvas for each cell, only for the next cells' boxes to paint over
 // them. Empty when none of the clip can show.
-QRect shownTextClip(const Raster& target, const ShapeCover& shapes, const CellBox& box,
-                    int order);
+QRect shownTextClip(const Raster& target, const ShapeCover& shapes, const CellBox& box, int order);

@@ -23,8 +23,8 @@ RasterCover emptyCover(int columns, int rows)
 void plainMark(RasterCover& cover, int row, int first, int last, int order)
 {
     for (int column = first; column < last; ++column) {
-        int& tile = cover.coveredBy[std::size_t(row) * std::size_t(cover.columns) +
-                                    std::size_t(column)];
+        int& tile =
+            cover.coveredBy[std::size_t(row) * std::size_t(cover.columns) + std::size_t(column)];
         if (tile < 0) {
             tile = order;
             --cover.uncovered;
@@ -97,17 +97,16 @@ TEST(CoverRowMinima, AnswerAsThePlainWalkAndGoStaleWhenAddedTo)
                                 expectLast = c;
                             }
                         ASSERT_EQ(firstShownTile(cover, row, first, last, order), expectFirst)
-                            << "trial " << trial << " row " << row << " [" << first << ", "
-                            << last << "] order " << order;
+                            << "trial " << trial << " row " << row << " [" << first << ", " << last
+                            << "] order " << order;
                         ASSERT_EQ(lastShownTile(cover, row, first, last, order), expectLast);
                     }
         }
         if (cover.uncovered > 0) {
-            const auto open =
-                std::find(cover.coveredBy.begin(), cover.coveredBy.end(), -1) -
-                cover.coveredBy.begin();
-            markTileRun(cover, int(open / columns), int(open % columns),
-                        int(open % columns) + 1, 3);
+            const auto open = std::find(cover.coveredBy.begin(), cover.coveredBy.end(), -1) -
+                              cover.coveredBy.begin();
+            markTileRun(cover, int(open / columns), int(open % columns), int(open % columns) + 1,
+                        3);
             EXPECT_FALSE(hasCurrentMinima(cover));
         }
     }

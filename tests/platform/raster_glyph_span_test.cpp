@@ -27,8 +27,8 @@ TEST(GlyphsNear, LeavesOutOnlyGlyphsThatMissTheShownPart)
         if (shuffled)
             std::swap(positions.front(), positions.back());
         RunInk ink;
-        ink.anyInk = QRectF(between(-2000, 100), between(-3000, 0), between(0.5, 4000),
-                            between(0.5, 4000));
+        ink.anyInk =
+            QRectF(between(-2000, 100), between(-3000, 0), between(0.5, 4000), between(0.5, 4000));
         ink.leftToRight = std::is_sorted(positions.begin(), positions.end(),
                                          [](QPointF a, QPointF b) { return a.x() < b.x(); });
         ASSERT_EQ(ink.leftToRight, !shuffled || positions.front().x() == positions.back().x());
