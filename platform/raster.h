@@ -1,6 +1,8 @@
 #pragma once
 
 #include "document/colour.h"
+#include "platform/raster_cover_minima.h"
+#include "platform/raster_cover_skips.h"
 
 #include <QImage>
 
@@ -152,7 +154,9 @@ struct RasterCover {
     // none does.
     std::vector<int> coveredBy;
     int uncovered = 0;
-    QImage scratch; // the glyphs being added, one pixel a tile
+    QImage scratch;        // the glyphs being added, one pixel a tile
+    CoverRowSkips skips;   // made by the first rectangle added
+    CoverRowMinima minima; // made when the cover is finished
 };
 constexpr int CoverTile = 8;
 RasterCover startRasterCover(const Raster& r);

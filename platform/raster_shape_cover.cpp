@@ -54,8 +54,7 @@ void addRect(RasterCover& cover, int width, int height, Coord x1, Coord y1, Coor
     const auto [left, right] = wholeTiles(x1, x2, width, cover.columns);
     const auto [top, bottom] = wholeTiles(y1, y2, height, cover.rows);
     for (int row = top; row < bottom && cover.uncovered > 0; ++row)
-        for (int column = left; column < right; ++column)
-            markTile(cover, column, row, order);
+        markTileRun(cover, row, left, right, order);
 }
 
 // The steps of a line, as drawLine walks them: only those whose major coordinate lies on the

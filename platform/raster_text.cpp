@@ -2,6 +2,7 @@
 
 #include "platform/raster_font.h"
 #include "platform/raster_glyph_face.h"
+#include "platform/raster_glyph_span.h"
 #include "platform/raster_pixels.h"
 #include "platform/raster_shaped_text.h"
 #include "platform/raster_text_cover.h"
@@ -127,9 +128,10 @@ void drawLineText(Raster& r, const RasterFont& font, std::u16string_view text)
     }
     if (turned && !justify) {
         const QTransform turn = p.worldTransform();
-        for (const TurnedRun& run :
-             glyphsOnRaster(shaped->runs, turn, origin, r.image.size(), font.serial, r.laterCover,
-                            r.paintOrder, r.tileColours, toQRgb(r.textColour), r.textClip)) {
+        const auto inks = runInks(shaped, font.serial);
+        for (const TurnedRun& run : glyphsOnRaster(
+                 shaped->runs, turn, origin, r.image.size(), font.serial, r.laterCover,
+                 r.paintOrder, r.tileColours, toQRgb(r.textColour), r.textClip, inks.get())) {
             if (!run.fillsClip) {
                 p.drawGlyphRun(origin, run.run);
                 continue;

@@ -3,6 +3,7 @@
 #include "platform/raster_font.h"
 #include "platform/raster_glyph_clip.h"
 #include "platform/raster_glyph_face.h"
+#include "platform/raster_glyph_span.h"
 #include "platform/raster_shaped_text.h"
 
 #include <QPainterPath>
@@ -179,7 +180,8 @@ std::vector<TurnedRun> glyphsOnRaster(const QList<QGlyphRun>& runs, const QTrans
                                       QPointF origin, QSize raster, std::uint64_t serial,
                                       const RasterCover* later, int order,
                                       RasterTileColours* colours, QRgb colour,
-                                      const std::optional<QRect>& clip)
+                                      const std::optional<QRect>& clip,
+                                      const std::vector<RunInk>* runsInk)
 {
     const QRect shownPixels =
         clip ? *clip & QRect(QPoint(0, 0), raster) : QRect(QPoint(0, 0), raster);
@@ -203,13 +205,15 @@ std::vector<TurnedRun> glyphsOnRaster(const QList<QGlyphRun>& runs, const QTrans
                 inks.emplace_back(glyph, box);
             return box;
         };
-        QRectF anyInk;
-        for (const quint32 glyph : glyphs)
-            anyInk |= inkOf(glyph).adjusted(-1, -1, 1, 1);
+        const std::size_t runIndex = std::size_t(&run - runs.data());
+        const RunInk ink = runsInk && runIndex < runsInk->size() ? (*runsInk)[runIndex]
+                                                                 : workOutRunInk(run, serial);
+        const QRectF& anyInk = ink.anyInk;
+        const auto [near, beyond] = glyphsNear(positions, ink, shownOnLine);
         QList<quint32> keptGlyphs;
         QList<QPointF> keptPositions;
         bool fillsClip = false;
-        for (qsizetype i = 0; i < glyphs.size() && !fillsClip; ++i) {
+        for (qsizetype i = near; i < beyond && !fillsClip; ++i) {
             if (!anyInk.translated(positions[i]).intersects(shownOnLine))
                 continue;
             // The glyph's ink, grown by a pixel for antialiasing.
@@ -400,6 +404,12 @@ bool hiddenByLaterDrawing(const RasterCover& cover, const QRectF& area, int orde
     const int right = std::clamp(int(std::ceil(shown.right())) / CoverTile, 0, cover.columns - 1);
     const int top = std::clamp(int(std::floor(shown.top())) / CoverTile, 0, cover.rows - 1);
     const int bottom = std::clamp(int(std::ceil(shown.bottom())) / CoverTile, 0, cover.rows - 1);
+    if (hasCurrentMinima(cover)) {
+        for (int row = top; row <= bottom; ++row)
+            if (firstShownTile(cover, row, left, right, order) >= 0)
+                return false;
+        return true;
+    }
     for (int row = top; row <= bottom; ++row) {
         const int* tiles = cover.coveredBy.data() + std::size_t(row) * std::size_t(cover.columns);
         for (int column = left; column <= right; ++column)

@@ -40,10 +40,12 @@ ShapeCover coverOfShapes(const Raster& target, const TableGrid& grid, const Cell
             }
             if (coversRaster(cover)) {
                 shapes.firstShown = order;
+                finishRasterCover(shapes.cover);
                 return shapes;
             }
         }
     }
+    finishRasterCover(shapes.cover);
     return shapes;
 }
 

@@ -28,16 +28,25 @@ QRect shownPartOfReach(const ShapeCover& shapes, const QRect& reach, int order)
     int lastColumn = left - 1;
     int firstRow = -1;
     int lastRow = -1;
+    const bool minima = hasCurrentMinima(cover);
     for (int row = top; row <= bottom; ++row) {
-        const int* tiles = cover.coveredBy.data() + std::size_t(row) * std::size_t(cover.columns);
         int from = left;
-        while (from <= right && tiles[from] > order)
-            ++from;
-        if (from > right)
-            continue;
         int to = right;
-        while (tiles[to] > order)
-            --to;
+        if (minima) {
+            from = firstShownTile(cover, row, left, right, order);
+            if (from < 0)
+                continue;
+            to = lastShownTile(cover, row, left, right, order);
+        } else {
+            const int* tiles =
+                cover.coveredBy.data() + std::size_t(row) * std::size_t(cover.columns);
+            while (from <= right && tiles[from] > order)
+                ++from;
+            if (from > right)
+                continue;
+            while (tiles[to] > order)
+                --to;
+        }
         firstColumn = std::min(firstColumn, from);
         lastColumn = std::max(lastColumn, to);
         if (firstRow < 0)

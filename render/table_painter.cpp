@@ -17,6 +17,7 @@
 #include "render/picture_cover.h"
 #include "render/shape_cover.h"
 #include "render/shape_cover_part.h"
+#include "render/shown_text_clip.h"
 
 #include <QPainter>
 
@@ -253,8 +254,8 @@ void drawTableCellContent(Raster& target, const TableGrid& grid, const CellRecor
         !cellTextHidden(target, shapes, order, text, cell.alignment, area.x, area.y, area.w,
                         cellRequest(cell, state))) {
         const auto font = cellFont(cell, state);
-        {
-            const CellTextClipScope clip(target, cellTextClip(box));
+        if (const QRect shown = shownTextClip(target, shapes, box, order); !shown.isEmpty()) {
+            const CellTextClipScope clip(target, shown);
             drawCellText(target, text, cell.alignment, area.x, area.y, area.w, area.h, font,
                          cell.textColour, state.textCache.get());
         }
@@ -391,6 +392,7 @@ void paintTable(Raster& target, const TableGrid& grid, int columns, int rows, in
         coverOfShapes(target, grid, spans, rows, columns, offsetX, offsetY, state.exportMode);
     const int firstShown = firstShownCell(target, grid, spans, rows, columns, offsetX, offsetY,
                                           shapes.firstShown, state, textCover);
+    finishRasterCover(textCover);
     // Turned letters of a cell leave out glyphs that only land where later cells' letters
     // paint over.
     const bool laterTextCovers = textCover.uncovered < textCover.columns * textCover.rows;

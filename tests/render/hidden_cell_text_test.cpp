@@ -123,6 +123,12 @@ TEST(HiddenCellText, leaving_out_text_under_later_boxes_keeps_every_pixel_of_the
              c.top = -4300 - 45 * (row * Cells + column);
              c.bottom = TableOrigin + Height;
          }},
+        // Turned letters in boxes that later boxes hide but for a strip along two edges.
+        {"turned_letters_in_overlapping_boxes",
+         [](CellRecord& c, int row, int column) {
+             textCell(c, row, column, 14, 500, 350, u"Wg\u4E2D ab", AlignVerticalCentred,
+                      50 + 29 * (row * Cells + column));
+         }},
         {"small_boxes_over_big_letters",
          [](CellRecord& c, int row, int column) {
              textCell(c, row, column, 30, 45, 20, u"M", AlignLeft, 24 + 3 * row);

@@ -2,6 +2,8 @@
 #include "document/table_template.h"
 #include "document/undo_store.h"
 #include "platform/raster.h"
+#include "render/shape_cover.h"
+#include "render/shape_cover_part.h"
 #include "render/table_painter.h"
 #include "tests/support/recording_messages.h"
 
@@ -9,6 +11,7 @@
 
 #include <functional>
 #include <memory>
+#include <random>
 
 namespace {
 
@@ -148,6 +151,35 @@ TEST(ShapeCover, leaving_out_hidden_boxes_and_lines_keeps_every_pixel_of_the_pla
                 for (int x = 0; x < Width; ++x)
                     differing += pixelAt(painted, x, y) != pixelAt(expected, x, y);
             EXPECT_EQ(differing, 0);
+        }
+    }
+}
+
+// The part of a reach that can show is the same whether the finished cover's row minima answer
+// or every tile is looked at.
+TEST(ShownPartOfReach, RowMinimaGiveThePlainWalksPart)
+{
+    std::mt19937 random(17);
+    for (int trial = 0; trial < 40; ++trial) {
+        ShapeCover plain;
+        plain.cover.columns = 1 + int(random() % 20);
+        plain.cover.rows = 1 + int(random() % 15);
+        plain.cover.coveredBy.assign(std::size_t(plain.cover.columns * plain.cover.rows), -1);
+        plain.cover.uncovered = plain.cover.columns * plain.cover.rows;
+        for (int& tile : plain.cover.coveredBy)
+            if (random() % 4 != 0) {
+                tile = int(random() % 25);
+                --plain.cover.uncovered;
+            }
+        ShapeCover finished = plain;
+        finishRasterCover(finished.cover);
+        for (int k = 0; k < 300; ++k) {
+            const QRect reach(int(random() % 200) - 20, int(random() % 150) - 20,
+                              int(random() % 120), int(random() % 120));
+            const int order = int(random() % 26) - 1;
+            ASSERT_EQ(shownPartOfReach(finished, reach, order),
+                      shownPartOfReach(plain, reach, order))
+                << "trial " << trial << " order " << order;
         }
     }
 }
