@@ -214,7 +214,7 @@ bool beginTypingInPlace(MainWindow& window, int row, int column)
     TextPropsState props = s.textProps;
     loadTextProps(cell, props);
     auto session =
-        std::make_shared<TypingSession>(TypingSession{window, row, column, s.grid.get()});
+        std::make_shared<TypingSession>(TypingSession{window, row, column, s.grid.get(), {}});
     auto* editor = new InPlaceTextEditor(window.canvas, static_cast<int>(MaxCellTextUnits));
     session->editor = editor;
     editor->setObjectName(EditorName);

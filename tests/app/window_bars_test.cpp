@@ -214,7 +214,7 @@ TEST_F(Bars, status_bar_tells_the_tool_and_the_cell_under_the_pointer)
     assignCellText(master, u"A name far too long for two small cells, and then "
                            u"a title of many words under it");
     assignCellText(state.grid->at(1, 1), u"a");
-    for (const Place at : {Place{4, 7}, Place{4, 6}}) {
+    for (const Place& at : {Place{4, 7}, Place{4, 6}}) {
         QTest::mouseMove(window->canvas, pointOf(at.first, at.second));
         EXPECT_EQ(window->pointerCell->text().toStdString(),
                   "Row 5, column " + std::to_string(at.second + 1) +
