@@ -105,7 +105,7 @@ void drawIconImage(Raster& r, const QImage& icon, int x, int y, int width, int h
     if (!p.isActive() || icon.isNull())
         return;
     p.save();
-    p.resetTransform();
+    p.setWorldTransform(QTransform());
     p.setClipping(false);
     p.setOpacity(1.0);
     p.setCompositionMode(QPainter::CompositionMode_SourceOver);
@@ -120,7 +120,7 @@ void drawIconImage(Raster& r, const QImage& icon, int x, int y, int width, int h
 
 bool drawIconFile(Raster& r, const std::string& path, int x, int y, int width, int height)
 {
-    if (r.image.isNull())
+    if (!rasterHasSurface(r))
         return false;
     const std::optional<QImage> icon = loadIcon(path, width, height);
     if (!icon)
