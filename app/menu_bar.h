@@ -22,8 +22,9 @@ constexpr int ItemChecked = 8;
 using MenuItems = std::map<int, QAction*>;
 
 // The commands greyed while no table is open.
-inline constexpr int TableCommands[] = {1104, 1006, 1012, 1010, 1011, 1051, 1021, 1020, 1025,
-                                        1050, 1023, 3300, 3301, 1053, 3312, 3313, 3314, 3315};
+inline constexpr int TableCommands[] = {1104, 1006, 1012, 1010, 1011, 1051, 1021, 1020,
+                                        1025, 1050, 1023, 3300, 3301, 1053, 3312, 3313,
+                                        3314, 3315, 1135, 1136, 1137, 1138};
 // The copy configurator items in the order of the copy switches.
 inline constexpr int CopyConfigItems[15] = {1072, 1073, 1074, 1075, 1076, 1077, 1078, 1079,
                                             1080, 1081, 1082, 1110, 1083, 1085, 1084};
@@ -35,6 +36,11 @@ constexpr int FirstRecentFileItem = 1120;
 // The Help menu, last on the bar.
 constexpr int HelpShortcutsItem = 1130;
 constexpr int HelpAboutItem = 1131;
+// The exports that say what they write, and printing, beside the two cut exports.
+constexpr int ExportPngItem = 1135;
+constexpr int ExportPdfItem = 1136;
+constexpr int ExportSvgItem = 1137;
+constexpr int PrintItem = 1138;
 inline constexpr int LeftToolItems[4] = {1008, 1009, 1022, 1112};
 inline constexpr int RightToolItems[2] = {1015, 1016};
 // The character-set items run from 1090 to 1103 with these codes.

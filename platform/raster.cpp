@@ -152,8 +152,7 @@ Raster createScaledRaster(int width, int height, double scale)
     return r;
 }
 
-Raster createDeviceRaster(QPaintDevice& device, int width, int height, double scale,
-                          QPoint origin)
+Raster createDeviceRaster(QPaintDevice& device, int width, int height, double scale, QPoint origin)
 {
     Raster r;
     if (width <= 0 || height <= 0 || !(scale > 0) || !std::isfinite(scale))
@@ -222,9 +221,9 @@ QPainter& rasterPainter(Raster& r)
         // world transform, never the view.
         const QRect canvas(0, 0, r.logicalWidth, r.logicalHeight);
         r.painter->setWindow(canvas);
-        r.painter->setViewport(QRect(r.deviceOrigin,
-                                     QSize(int(std::lround(r.logicalWidth * r.scale)),
-                                           int(std::lround(r.logicalHeight * r.scale)))));
+        r.painter->setViewport(
+            QRect(r.deviceOrigin, QSize(int(std::lround(r.logicalWidth * r.scale)),
+                                        int(std::lround(r.logicalHeight * r.scale)))));
         if (r.device) {
             r.painter->setRenderHint(QPainter::LosslessImageRendering, true);
             r.painter->setClipRect(canvas);
@@ -250,7 +249,8 @@ void clearRaster(Raster& r, Colour colour)
     if (r.device) {
         QPainter& p = rasterPainter(r);
         if (p.isActive())
-            p.fillRect(QRect(0, 0, r.logicalWidth, r.logicalHeight), QColor::fromRgb(toQRgb(colour)));
+            p.fillRect(QRect(0, 0, r.logicalWidth, r.logicalHeight),
+                       QColor::fromRgb(toQRgb(colour)));
         return;
     }
     const PixelView px = writablePixels(r);

@@ -38,7 +38,8 @@ void drawLineAsText(QPainter& p, QPointF origin, const RasterFont& font, std::u1
         std::size_t end = i;
         while (end < text.size() && text[end] != u' ')
             ++end;
-        p.drawText(origin + QPointF(shaped.prefix[i] + shift, 0), toQString(text.substr(i, end - i)));
+        p.drawText(origin + QPointF(shaped.prefix[i] + shift, 0),
+                   toQString(text.substr(i, end - i)));
         i = end;
     }
 }

@@ -106,7 +106,11 @@ void drawIconImage(Raster& r, const QImage& icon, int x, int y, int width, int h
         return;
     p.save();
     p.setWorldTransform(QTransform());
-    p.setClipping(false);
+    // Nothing is drawn outside the canvas on a device.
+    if (rasterOnDevice(r))
+        p.setClipRect(QRect(QPoint(0, 0), rasterSize(r)));
+    else
+        p.setClipping(false);
     p.setOpacity(1.0);
     p.setCompositionMode(QPainter::CompositionMode_SourceOver);
     if (icon.size() == QSize(w, h)) {

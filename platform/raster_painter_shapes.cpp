@@ -89,14 +89,16 @@ void hatch(QPainter& p, const Area& box, Colour colour)
     for (Coord d = firstFalling + (((-firstFalling) % 8) + 8) % 8; d < box.right - box.top;
          d += 8) {
         const double x = double(d + box.top) + 0.5;
-        p.drawLine(QPointF(x, double(box.top) + 0.5), QPointF(x + double(height), double(box.bottom) + 0.5));
+        p.drawLine(QPointF(x, double(box.top) + 0.5),
+                   QPointF(x + double(height), double(box.bottom) + 0.5));
     }
     // Rising lines: x + y = 7 + 8k.
     const Coord firstRising = box.left + box.top - 8;
     for (Coord s = firstRising + (((7 - firstRising) % 8) + 8) % 8; s < box.right + box.bottom;
          s += 8) {
         const double x = double(s - box.top) + 0.5;
-        p.drawLine(QPointF(x, double(box.top) + 0.5), QPointF(x - double(height), double(box.bottom) + 0.5));
+        p.drawLine(QPointF(x, double(box.top) + 0.5),
+                   QPointF(x - double(height), double(box.bottom) + 0.5));
     }
     p.restore();
 }
@@ -110,7 +112,8 @@ void roundedBox(QPainter& p, const Area& area, Coord x1, Coord y1, Coord x2, Coo
     const auto rounded = [&](Coord l, Coord tp, Coord r, Coord b, double rad) {
         QPainterPath path;
         const double left = double(area.clampX(l, margin)), top = double(area.clampY(tp, margin));
-        const double right = double(area.clampX(r, margin)), bottom = double(area.clampY(b, margin));
+        const double right = double(area.clampX(r, margin)),
+                     bottom = double(area.clampY(b, margin));
         if (right > left && bottom > top) {
             rad = std::min({rad, (right - left) / 2, (bottom - top) / 2});
             path.addRoundedRect(QRectF(left, top, right - left, bottom - top), rad, rad);
@@ -241,11 +244,11 @@ void drawLineThroughPainter(Raster& r, int x1, int y1, int x2, int y2, Colour co
     QPointF a(x1 + 0.5, y1 + 0.5);
     QPointF b(x2 + 0.5, y2 + 0.5);
     const double reach = t + Margin;
-    if (!clipSegment(a, b, QRectF(-reach, -reach, shown.width() + 2 * reach,
-                                  shown.height() + 2 * reach)))
+    if (!clipSegment(a, b,
+                     QRectF(-reach, -reach, shown.width() + 2 * reach, shown.height() + 2 * reach)))
         return;
-    QPen pen(qColour(colour), double(t), dotted ? Qt::CustomDashLine : Qt::SolidLine,
-             Qt::FlatCap, Qt::MiterJoin);
+    QPen pen(qColour(colour), double(t), dotted ? Qt::CustomDashLine : Qt::SolidLine, Qt::FlatCap,
+             Qt::MiterJoin);
     if (dotted)
         pen.setDashPattern({3.0, 3.0});
     p.setPen(pen);
