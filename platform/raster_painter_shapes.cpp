@@ -70,12 +70,43 @@ QColor qColour(Colour c)
     return QColor::fromRgb(toQRgb(c));
 }
 
-// The diagonal cross-hatch of the classic pixels, lines through the pixels x - y = 0 and
-// x + y = 7 (mod 8), one canvas pixel wide, over the visible part of the box.
-void hatch(QPainter& p, const Area& box, Colour colour)
+// One period of the classic cross-hatch, the pixels x - y = 0 and x + y = 7 (mod 8) in the
+// colour, the rest transparent, enlarged to side x side device pixels.
+const QImage& hatchTile(Colour colour, int side)
+{
+    thread_local QImage tile;
+    thread_local Colour tileColour = -1;
+    if (tile.isNull() || tileColour != colour || tile.width() != side) {
+        QImage period(8, 8, QImage::Format_ARGB32_Premultiplied);
+        period.fill(Qt::transparent);
+        for (int y = 0; y < 8; ++y) {
+            period.setPixel(y, y, toQRgb(colour));
+            period.setPixel(7 - y, y, toQRgb(colour));
+        }
+        tile = period.scaled(side, side, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+        tileColour = colour;
+    }
+    return tile;
+}
+
+// The diagonal cross-hatch of the classic pixels over the visible part of the box: on a
+// raster the pattern's own pixels enlarged, on a vector device lines through them one canvas
+// pixel wide.
+void hatch(QPainter& p, const Area& box, Colour colour, double scale, bool vector)
 {
     if (box.left >= box.right || box.top >= box.bottom)
         return;
+    const double side = 8 * scale;
+    if (!vector && side == std::round(side) && side <= 64) {
+        // The period drawn at the device's own size, so that the fill is a plain tiling; its
+        // pattern is anchored at the canvas's origin, as the classic one is.
+        QBrush brush(hatchTile(colour, int(side)));
+        brush.setTransform(QTransform::fromScale(1 / scale, 1 / scale));
+        p.fillRect(QRectF(double(box.left), double(box.top), double(box.right - box.left),
+                          double(box.bottom - box.top)),
+                   brush);
+        return;
+    }
     QPen pen(qColour(colour), 1.0);
     pen.setCapStyle(Qt::SquareCap);
     p.save();
@@ -104,7 +135,8 @@ void hatch(QPainter& p, const Area& box, Colour colour)
 }
 
 void roundedBox(QPainter& p, const Area& area, Coord x1, Coord y1, Coord x2, Coord y2, int t,
-                Colour outline, BoxFill fill, Colour fillColour, int radius)
+                Colour outline, BoxFill fill, Colour fillColour, int radius, double scale,
+                bool vector)
 {
     // Far corners are moved outside the area by more than their rounding, so that what shows
     // keeps its shape.
@@ -123,7 +155,7 @@ void roundedBox(QPainter& p, const Area& area, Coord x1, Coord y1, Coord x2, Coo
     if (fill == BoxFill::Solid)
         p.fillPath(rounded(x1, y1, x2, y2, radius), qColour(fillColour));
     else if (fill == BoxFill::CrossHatch)
-        hatch(p, {x1, y1, x2, y2}, fillColour);
+        hatch(p, {x1, y1, x2, y2}, fillColour, scale, vector);
     const Coord ox1 = x1 - t / 2, oy1 = y1 - t / 2;
     const Coord ox2 = x2 - 1 - t / 2 + t, oy2 = y2 - 1 - t / 2 + t;
     const double outerRadius = radius + t / 2;
@@ -182,7 +214,8 @@ void drawBoxThroughPainter(Raster& r, int left, int top, int right, int bottom, 
     const Area area{shown.left(), shown.top(), Coord{shown.right()} + 1, Coord{shown.bottom()} + 1};
     const int t = std::max(1, r.penWidth);
     if (cornerRadius > 0) {
-        roundedBox(p, area, x1, y1, x2, y2, t, outline, fill, fillColour, cornerRadius);
+        roundedBox(p, area, x1, y1, x2, y2, t, outline, fill, fillColour, cornerRadius,
+                   rasterScale(r), rasterOnDevice(r));
         return;
     }
     if (fill == BoxFill::Solid)
@@ -191,7 +224,7 @@ void drawBoxThroughPainter(Raster& r, int left, int top, int right, int bottom, 
         hatch(p,
               {std::max(x1, area.left - 1), std::max(y1, area.top - 1),
                std::min(x2, area.right + 1), std::min(y2, area.bottom + 1)},
-              fillColour);
+              fillColour, rasterScale(r), rasterOnDevice(r));
     if (r.penStyle == PenStyle::Dotted && t == 1) {
         // Three pixels on, three off, through the centres of the outline's pixels.
         QPen pen(qColour(outline), 1.0, Qt::CustomDashLine, Qt::FlatCap, Qt::MiterJoin);

@@ -63,6 +63,11 @@ TEST(ScaledRaster, boxes_and_lines_are_the_canvas_pixels_enlarged)
              setPen(r, 4, PenStyle::Solid);
              drawBox(r, 33, 24, 10, 2, Red, BoxFill::Solid, Yellow);
          }},
+        {"hatched box and part",
+         [](Raster& r) {
+             drawBox(r, 3, 2, 37, 27, Black, BoxFill::CrossHatch, Silver);
+             drawBoxPart(r, -50, 20, 90, 90, Red, BoxFill::CrossHatch, Yellow, QRect(8, 24, 16, 8));
+         }},
         {"box far beyond the canvas",
          [](Raster& r) {
              setPen(r, 7, PenStyle::Solid);
