@@ -254,8 +254,9 @@ TEST_F(Editor, menus_hold_their_items_in_order_with_separators_and_submenus)
 {
     start();
     const std::vector<std::vector<int>> expected = {
-        {-1, 0, 1007, 0, 1027, 0, 1053, 1006, 0, 1104, 0, 1023, ExportPngItem, ExportPdfItem,
-         ExportSvgItem, PrintItem, 0, 1005, 0, 1002},
+        // 1135 to 1138: Export as PNG, PDF and SVG, and Print.
+        {-1, 0,    1007, 0,    1027, 0,    1053, 1006, 0, 1104,
+         0,  1023, 1135, 1136, 1137, 1138, 0,    1005, 0, 1002},
         {1051, 1052, 0, 1020, 0, 1021, 0, 1025, 0, 1050},
         {-1, -1},
         {1010, 1011, 0, 1012, 0, 3314},
