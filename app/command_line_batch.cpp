@@ -6,6 +6,7 @@
 #include "i18n/command_line_texts.h"
 #include "platform/message_service.h"
 #include "render/cut_export.h"
+#include "render/cut_output.h"
 
 #include <algorithm>
 #include <array>
@@ -19,7 +20,8 @@
 
 namespace {
 
-constexpr std::array<std::string_view, 6> BatchFormats{"bmp", "png", "jpg", "gif", "tif", "pdf"};
+constexpr std::array<std::string_view, 7> BatchFormats{"bmp", "png", "jpg", "gif",
+                                                       "tif", "pdf", "svg"};
 
 // The format as the picture names will carry it: one of the six, in lower case; a leading dot
 // and capitals are forgiven.
@@ -106,6 +108,8 @@ int commandExportMany(const CommandContext& c)
     const FileArguments a = splitArguments(c.arguments);
     if (a.paths.size() < 3)
         return usageError(c.err, "--export-many takes a folder, a format and work files");
+    if (!a.badScale.empty())
+        return usageError(c.err, "--scale takes a whole number from 1 to 8, not " + a.badScale);
     const std::string& folder = a.paths[0];
     const std::optional<std::string> format = batchFormat(a.paths[1]);
     if (!format) {
@@ -179,13 +183,25 @@ int commandExportMany(const CommandContext& c)
             refuse();
             continue;
         }
+        const std::string title = fileNameOf(workFile);
+        if (a.scale > 1 || isVectorCutPath(target)) {
+            // Drawn at its scale or onto its page from the table itself, now: the table is
+            // replaced by the next file's.
+            const FileWriteResult result =
+                writeCut(CutOutput{kind, target, a.scale, title}, painting.canvas, *table.grid,
+                         painting.painter, c.settings.favouriteBackground, errors);
+            settle();
+            errors.print(c.err);
+            pending = PendingPicture{writeLater([result] { return result; }, false), i, workFile,
+                                     pictureName, target};
+            continue;
+        }
         // A copy: the next file is painted on the same canvas while this one is written.
         QImage picture = paintCutPicture(painting.canvas, *table.grid, painting.painter,
                                          c.settings.favouriteBackground, errors)
                              .copy();
         settle();
         errors.print(c.err);
-        const std::string title = fileNameOf(workFile);
         auto write = [kind, picture = std::move(picture), target, title] {
             return writeCutPicture(kind, picture, target, title);
         };

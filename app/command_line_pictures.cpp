@@ -7,6 +7,7 @@
 #include "document/table_template.h"
 #include "platform/message_service.h"
 #include "render/cut_export.h"
+#include "render/cut_output.h"
 #include "render/table_view.h"
 
 #include <algorithm>
@@ -31,6 +32,8 @@ int commandExportCut(const CommandContext& c)
     const FileArguments a = splitArguments(c.arguments);
     if (a.paths.size() != 2)
         return usageError(c.err, "--export-cut takes an output file and a work file");
+    if (!a.badScale.empty())
+        return usageError(c.err, "--scale takes a whole number from 1 to 8, not " + a.badScale);
     const std::string& target = a.paths[0];
     const std::string& workFile = a.paths[1];
     if (const std::string refusal = pictureTargetRefusal(target, workFile); !refusal.empty()) {
@@ -43,10 +46,11 @@ int commandExportCut(const CommandContext& c)
         return 1;
     CommandPainting& painting = processPainting(c.settings);
     const CutExportKind kind = endsWithBmp(target) ? CutExportKind::Bitmap : CutExportKind::Jpeg;
-    const QImage picture = paintCutPicture(painting.canvas, *table.grid, painting.painter,
-                                           c.settings.favouriteBackground, errors);
-    const ExportOutcomeMessage outcome = cutExportMessage(
-        kind, target, writeCutPicture(kind, picture, target, fileNameOf(workFile)));
+    const CutOutput output{kind, target, a.scale, fileNameOf(workFile)};
+    const ExportOutcomeMessage outcome =
+        cutExportMessage(kind, target,
+                         writeCut(output, painting.canvas, *table.grid, painting.painter,
+                                  c.settings.favouriteBackground, errors));
     printLine(outcome.failed ? c.err : c.out, outcome.text);
     return outcome.failed ? 1 : 0;
 }

@@ -8,9 +8,13 @@
 #include "i18n/message_catalog.h"
 #include "platform/message_service.h"
 #include "platform/settings_file.h"
+#include "render/cut_output.h"
 #include "render/page_frame.h"
 
 #include <sys/stat.h>
+
+#include <algorithm>
+#include <cctype>
 
 void printLine(std::FILE* stream, const std::string& text)
 {
@@ -26,11 +30,23 @@ int usageError(std::FILE* err, const std::string& problem)
 FileArguments splitArguments(const std::vector<std::string>& arguments)
 {
     FileArguments result;
-    for (const std::string& argument : arguments) {
-        if (argument == "--previous")
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& argument = arguments[i];
+        if (argument == "--previous") {
             result.previous = true;
-        else
+        } else if (argument == "--scale") {
+            const std::string value = i + 1 < arguments.size() ? arguments[++i] : std::string();
+            const bool digits = !value.empty() && value.size() <= 2 &&
+                                std::all_of(value.begin(), value.end(),
+                                            [](unsigned char ch) { return std::isdigit(ch) != 0; });
+            const int scale = digits ? std::stoi(value) : 0;
+            if (scale >= 1 && scale <= MaxCutScale)
+                result.scale = scale;
+            else
+                result.badScale = value.empty() ? std::string("--scale") : value;
+        } else {
             result.paths.push_back(argument);
+        }
     }
     return result;
 }

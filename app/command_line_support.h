@@ -25,6 +25,9 @@ int usageError(std::FILE* err, const std::string& problem);
 struct FileArguments {
     std::vector<std::string> paths;
     bool previous = false;
+    // --scale N: the picture formats' scale, 1 to 8; a bad value is kept to be reported.
+    int scale = 1;
+    std::string badScale;
 };
 FileArguments splitArguments(const std::vector<std::string>& arguments);
 

@@ -12,6 +12,7 @@
 #include "app/keyboard_cursor.h"
 #include "app/main_window.h"
 #include "app/menu_bar.h"
+#include "app/picture_export_menu.h"
 #include "app/program_version.h"
 #include "app/qt_translations.h"
 #include "app/recovery_keeper.h"
@@ -412,6 +413,18 @@ void dispatchCommand(MainWindow& w, int id)
         break;
     case 1023:
         cutExport(w, CutExportKind::Bitmap);
+        break;
+    case ExportPngItem:
+        runPictureExport(PictureExport::Png, w.state, w.messages);
+        break;
+    case ExportPdfItem:
+        runPictureExport(PictureExport::Pdf, w.state, w.messages);
+        break;
+    case ExportSvgItem:
+        runPictureExport(PictureExport::Svg, w.state, w.messages);
+        break;
+    case PrintItem:
+        printTable(w.state, w.messages);
         break;
     case 1005:
         author(w);

@@ -6,6 +6,7 @@
 #include "i18n/export_texts.h"
 #include "i18n/message_catalog.h"
 #include "platform/message_service.h"
+#include "render/cut_output.h"
 
 #include <algorithm>
 #include <cctype>
@@ -27,6 +28,8 @@ std::string cutExportFormat(CutExportKind kind, const std::string& path)
         return "BMP";
     if (isPdfPath(path))
         return "PDF";
+    if (isSvgPath(path))
+        return "SVG";
     // Named by the encoder that writes it; a type the codecs lack is named all the same, for
     // the failure that follows.
     const std::string mimeType = mimeTypeForPath(path);

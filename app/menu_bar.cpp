@@ -7,6 +7,7 @@
 #include "i18n/box_texts.h"
 #include "i18n/chart_list_texts.h"
 #include "i18n/editor_texts.h"
+#include "i18n/export_texts.h"
 #include "i18n/help_texts.h"
 #include "i18n/import_texts.h"
 #include "i18n/message_catalog.h"
@@ -66,6 +67,8 @@ QKeySequence shortcutFor(int id)
         return QKeySequence(Qt::CTRL | Qt::Key_M);
     case ConnectBoxesItem:
         return QKeySequence(Qt::CTRL | Qt::Key_L);
+    case PrintItem:
+        return QKeySequence(QKeySequence::Print);
     default:
         return {};
     }
@@ -139,6 +142,13 @@ MenuItems buildMenuBar(QMainWindow& window, Colour favouriteBackground,
     b.add(operations, 1104, text(CatalogTable::OperationsMenu, 11), "#816");
     operations->addSeparator();
     b.add(operations, 1023, text(CatalogTable::OperationsMenu, 7), "#816");
+    b.add(operations, ExportPngItem,
+          QString::fromStdString(exportText(ExportText::ExportPngItem, "")));
+    b.add(operations, ExportPdfItem,
+          QString::fromStdString(exportText(ExportText::ExportPdfItem, "")));
+    b.add(operations, ExportSvgItem,
+          QString::fromStdString(exportText(ExportText::ExportSvgItem, "")));
+    b.add(operations, PrintItem, QString::fromStdString(exportText(ExportText::PrintItem, "")));
     operations->addSeparator();
     b.add(operations, 1005, text(CatalogTable::OperationsMenu, 9), "#804");
     operations->addSeparator();

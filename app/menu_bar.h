@@ -35,6 +35,11 @@ constexpr int FirstRecentFileItem = 1120;
 // The Help menu, last on the bar.
 constexpr int HelpShortcutsItem = 1130;
 constexpr int HelpAboutItem = 1131;
+// The exports that say what they write, and printing, beside the two cut exports.
+constexpr int ExportPngItem = 1135;
+constexpr int ExportPdfItem = 1136;
+constexpr int ExportSvgItem = 1137;
+constexpr int PrintItem = 1138;
 // The View menu, before Help: the zoom of the canvas.
 constexpr int ZoomInItem = 1140;
 constexpr int ZoomOutItem = 1141;

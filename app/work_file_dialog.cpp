@@ -1,6 +1,7 @@
 #include "app/work_file_dialog.h"
 
 #include "app/editor_state.h"
+#include "app/picture_export_menu.h"
 #include "i18n/message_catalog.h"
 #include "platform/message_service.h"
 
@@ -77,7 +78,8 @@ std::string chooseBitmapExport(EditorState& state, MessageService& messages)
     request.proposedName = withExtension(namePart(state.lastPicturePath), ".bmp");
     request.filters = {{"Bitmap", "*.bmp"}};
     request.defaultExtension = "bmp";
-    const std::string chosen = cut(messages.chooseFile(request));
+    // The command always writes a bitmap: the name says so.
+    const std::string chosen = withSuffix(cut(messages.chooseFile(request)), ".bmp");
     if (!chosen.empty())
         state.lastPicturePath = chosen;
     state.lastFolder = folderPart(chosen);

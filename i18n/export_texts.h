@@ -10,6 +10,15 @@
 enum class ExportText : int {
     CutExportedAs, // %1: the format written ("PNG", "PDF")
     SavedAs,       // %1: the file written
+    ExportPngItem,
+    ExportPdfItem,
+    ExportSvgItem,
+    PrintItem,
+    PngPicture, // file chooser filters
+    PdfDocument,
+    SvgDrawing,
+    PictureScale, // the question of the PNG export's scale
+    PrintFailed,  // %1: the document's title
 };
 
 // The text in the given language (Spanish for an unknown one) with "%1" replaced by value.

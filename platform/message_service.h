@@ -2,6 +2,8 @@
 
 #include "document/colour.h"
 
+#include "platform/vector_page.h"
+
 #include <array>
 #include <optional>
 #include <string>
@@ -26,6 +28,15 @@ struct FileDialogRequest {
     std::string defaultExtension;
 };
 
+// A picture to print: one page, A4 at true size (landscape when wider than tall), drawn by draw
+// at the printer's own resolution.
+struct PrintRequest {
+    std::string title;
+    QSize picture;
+    DrawOnDevice draw;
+};
+enum class PrintOutcome { Printed, Cancelled, Failed };
+
 // Every message box, file chooser and colour chooser of the program goes through this one
 // interface, so that tests can answer them and the headless command line can print them.
 // Texts are UTF-8.
@@ -40,4 +51,16 @@ class MessageService {
     // colours the program keeps for as long as it runs.
     virtual std::optional<Colour> chooseColour(Colour initial,
                                                std::array<Colour, 16>& customColours) = 0;
+    // One of the items chosen (its index), or -1 when cancelled. Where nobody can be asked,
+    // the initial item.
+    virtual int chooseItem(const std::string& /*text*/, const std::string& /*caption*/,
+                           const std::vector<std::string>& items, int initial)
+    {
+        return initial >= 0 && initial < int(items.size()) ? initial : -1;
+    }
+    // The print dialog with its preview; nothing is printed where there is none.
+    virtual PrintOutcome printPicture(const PrintRequest& /*request*/)
+    {
+        return PrintOutcome::Cancelled;
+    }
 };

@@ -6,6 +6,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <limits>
 #include <sys/mman.h>
@@ -38,6 +39,11 @@ void takeState(Raster& to, Raster& from)
     to.textClip = std::exchange(from.textClip, std::nullopt);
     to.justifyExtra = std::exchange(from.justifyExtra, 0);
     to.justifyBlanks = std::exchange(from.justifyBlanks, 0);
+    to.scale = std::exchange(from.scale, 1.0);
+    to.logicalWidth = std::exchange(from.logicalWidth, 0);
+    to.logicalHeight = std::exchange(from.logicalHeight, 0);
+    to.device = std::exchange(from.device, nullptr);
+    to.deviceOrigin = std::exchange(from.deviceOrigin, QPoint());
 }
 } // namespace
 
@@ -123,14 +129,75 @@ Raster createRaster(int width, int height)
     return r;
 }
 
+Raster createScaledRaster(int width, int height, double scale)
+{
+    if (!(scale > 0) || scale == 1.0 || !std::isfinite(scale))
+        return createRaster(width, height);
+    scale = std::clamp(scale, MinRasterScale, MaxRasterScale);
+    const double w = std::round(std::max(width, 0) * scale);
+    const double h = std::round(std::max(height, 0) * scale);
+    // A size no image can have gives an empty raster, as createRaster does.
+    if (width <= 0 || height <= 0 || w > std::numeric_limits<int>::max() ||
+        h > std::numeric_limits<int>::max())
+        return Raster();
+    Raster r = createRaster(int(w), int(h));
+    if (r.image.isNull())
+        return r;
+    r.scale = scale;
+    r.logicalWidth = width;
+    r.logicalHeight = height;
+    const int dotsPerMeter = int(std::lround(CanvasDotsPerMeter * scale));
+    r.image.setDotsPerMeterX(dotsPerMeter);
+    r.image.setDotsPerMeterY(dotsPerMeter);
+    return r;
+}
+
+Raster createDeviceRaster(QPaintDevice& device, int width, int height, double scale, QPoint origin)
+{
+    Raster r;
+    if (width <= 0 || height <= 0 || !(scale > 0) || !std::isfinite(scale))
+        return r;
+    r.scale = scale;
+    r.logicalWidth = width;
+    r.logicalHeight = height;
+    r.device = &device;
+    r.deviceOrigin = origin;
+    return r;
+}
+
+double rasterScale(const Raster& r)
+{
+    return r.scale;
+}
+
+bool rasterThroughPainter(const Raster& r)
+{
+    return r.device != nullptr || r.scale != 1.0;
+}
+
+bool rasterOnDevice(const Raster& r)
+{
+    return r.device != nullptr;
+}
+
+bool rasterHasSurface(const Raster& r)
+{
+    return r.device != nullptr || !r.image.isNull();
+}
+
 int rasterWidth(const Raster& r)
 {
-    return r.image.width();
+    return rasterThroughPainter(r) ? r.logicalWidth : r.image.width();
 }
 
 int rasterHeight(const Raster& r)
 {
-    return r.image.height();
+    return rasterThroughPainter(r) ? r.logicalHeight : r.image.height();
+}
+
+QSize rasterSize(const Raster& r)
+{
+    return {rasterWidth(r), rasterHeight(r)};
 }
 
 const QImage& rasterImage(Raster& r)
@@ -143,10 +210,24 @@ QPainter& rasterPainter(Raster& r)
 {
     if (!r.painter)
         r.painter = std::make_unique<QPainter>();
-    if (!r.painter->isActive() && !r.image.isNull()) {
-        r.painter->begin(&r.image);
-        r.painter->setRenderHint(QPainter::Antialiasing, false);
-        r.painter->setRenderHint(QPainter::TextAntialiasing, true);
+    if (r.painter->isActive() || !rasterHasSurface(r))
+        return *r.painter;
+    if (!r.painter->begin(r.device ? r.device : static_cast<QPaintDevice*>(&r.image)))
+        return *r.painter;
+    r.painter->setRenderHint(QPainter::Antialiasing, false);
+    r.painter->setRenderHint(QPainter::TextAntialiasing, true);
+    if (rasterThroughPainter(r)) {
+        // The view maps canvas pixels to the device; drawing code sets and resets only the
+        // world transform, never the view.
+        const QRect canvas(0, 0, r.logicalWidth, r.logicalHeight);
+        r.painter->setWindow(canvas);
+        r.painter->setViewport(
+            QRect(r.deviceOrigin, QSize(int(std::lround(r.logicalWidth * r.scale)),
+                                        int(std::lround(r.logicalHeight * r.scale)))));
+        if (r.device) {
+            r.painter->setRenderHint(QPainter::LosslessImageRendering, true);
+            r.painter->setClipRect(canvas);
+        }
     }
     return *r.painter;
 }
@@ -165,6 +246,13 @@ PixelView writablePixels(Raster& r)
 
 void clearRaster(Raster& r, Colour colour)
 {
+    if (r.device) {
+        QPainter& p = rasterPainter(r);
+        if (p.isActive())
+            p.fillRect(QRect(0, 0, r.logicalWidth, r.logicalHeight),
+                       QColor::fromRgb(toQRgb(colour)));
+        return;
+    }
     const PixelView px = writablePixels(r);
     px.fill(0, 0, px.width, px.height, toQRgb(colour));
 }
@@ -177,6 +265,12 @@ void setPen(Raster& r, int width, PenStyle style)
 
 Colour pixelAt(const Raster& r, int x, int y)
 {
+    if (rasterThroughPainter(r)) {
+        if (x < 0 || y < 0 || x >= r.logicalWidth || y >= r.logicalHeight)
+            return -1;
+        x = int((x + 0.5) * r.scale);
+        y = int((y + 0.5) * r.scale);
+    }
     if (r.image.isNull() || x < 0 || y < 0 || x >= r.image.width() || y >= r.image.height())
         return -1;
     const auto* row = reinterpret_cast<const std::uint32_t*>(r.image.constScanLine(y));
@@ -185,8 +279,12 @@ Colour pixelAt(const Raster& r, int x, int y)
 
 void copyRaster(const Raster& src, Raster& dst, int x, int y)
 {
-    if (src.image.isNull())
+    if (src.image.isNull() || dst.device)
         return;
+    if (rasterThroughPainter(dst)) {
+        x = int(std::lround(x * dst.scale));
+        y = int(std::lround(y * dst.scale));
+    }
     const int srcWidth = src.image.width();
     const int srcHeight = src.image.height();
     const PixelView to = writablePixels(dst);

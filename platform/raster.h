@@ -14,6 +14,7 @@
 #include <vector>
 
 class QPainter;
+class QPaintDevice;
 struct RasterFont;
 struct RasterCover;
 struct RasterTileColours;
@@ -52,6 +53,16 @@ struct Raster {
     // Text drawing keeps one painter open on the image; it is ended before the image is
     // moved or handed out.
     std::unique_ptr<QPainter> painter;
+    // Device pixels to one canvas pixel. Every operation takes canvas (96-dpi) coordinates;
+    // at 1 on an image they paint the classic pixels, otherwise they draw through the painter
+    // with that scale, on the image or on device.
+    double scale = 1.0;
+    int logicalWidth = 0;
+    int logicalHeight = 0;
+    // When set, drawing goes to this device (a PDF or SVG page, a printer) instead of an
+    // image, with the canvas's top-left corner at deviceOrigin; the device outlives the raster.
+    QPaintDevice* device = nullptr;
+    QPoint deviceOrigin;
 
     Raster();
     Raster(Raster&& other) noexcept;
@@ -68,14 +79,32 @@ Raster createRaster(int width, int height);
 // The same without painting it black: its pixels are undefined until cleared. For a raster
 // every use of which starts by clearing it whole, where the black would be painted over.
 Raster createUnclearedRaster(int width, int height);
-// A raster for a picture at a scale: its image holds round(width * scale) x
-// round(height * scale) device pixels, and every drawing operation on it still takes
-// 96-dpi coordinates. rasterScale gives that scale (1 for createRaster).
+// A raster of width x height canvas pixels whose image holds round(width * scale) x
+// round(height * scale) device pixels; every operation still takes canvas coordinates, so a
+// picture drawn on it is the 96-dpi picture enlarged, laid out exactly as at 96 dpi. A scale
+// of 1 (or one that is not a number) gives createRaster's raster.
 Raster createScaledRaster(int width, int height, double scale);
+constexpr double MinRasterScale = 0.1;
+constexpr double MaxRasterScale = 8.0;
+// A raster of width x height canvas pixels drawing onto a device (vector output: a PDF or SVG
+// page, a printer), scale device units to the canvas pixel, its top-left corner at origin.
+// Nothing is drawn outside those width x height pixels.
+Raster createDeviceRaster(QPaintDevice& device, int width, int height, double scale,
+                          QPoint origin = {});
+// 1.0 for createRaster's rasters.
 double rasterScale(const Raster& r);
+// Whether operations draw through the painter's scale (a scaled raster or a device) rather
+// than as classic pixels; and whether the target is a vector device, where text stays text.
+bool rasterThroughPainter(const Raster& r);
+bool rasterOnDevice(const Raster& r);
+// Whether there is anything to draw on.
+bool rasterHasSurface(const Raster& r);
+// The size in canvas pixels.
 int rasterWidth(const Raster& r);
 int rasterHeight(const Raster& r);
-// Ends the text painter so that the image can be read or copied as a whole.
+QSize rasterSize(const Raster& r);
+// Ends the text painter so that the image can be read or copied as a whole (device pixels;
+// null for a device raster).
 const QImage& rasterImage(Raster& r);
 // The raster's painter, begun on demand and kept open between operations, for drawing that
 // needs Qt (text, pictures, icons). Never antialiased for shapes.
@@ -106,8 +135,10 @@ void drawLine(Raster& r, int x1, int y1, int x2, int y2, Colour colour);
 bool boxOutlineCoversRaster(const Raster& r, int x1, int y1, int x2, int y2);
 bool lineCoversRaster(const Raster& r, int x1, int y1, int x2, int y2);
 
+// The colour at a canvas pixel (at its centre on a scaled raster); -1 outside.
 Colour pixelAt(const Raster& r, int x, int y);
-// Copies the whole of src into dst with its top-left corner at (x, y), clipped to dst.
+// Copies the whole of src into dst with its top-left corner at (x, y), clipped to dst; both of
+// one scale.
 void copyRaster(const Raster& src, Raster& dst, int x, int y);
 
 // Font request in the terms of the work files: a face, a pixel height (negative for the

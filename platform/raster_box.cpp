@@ -1,5 +1,6 @@
 #include "platform/raster.h"
 
+#include "platform/raster_painter_shapes.h"
 #include "platform/raster_pixels.h"
 
 #include <algorithm>
@@ -135,6 +136,11 @@ void drawRoundedBox(const PixelView& px, Coord x1, Coord y1, Coord x2, Coord y2,
 void drawBox(Raster& r, int left, int top, int right, int bottom, Colour outline, BoxFill fill,
              Colour fillColour, int cornerRadius)
 {
+    if (rasterThroughPainter(r)) {
+        drawBoxThroughPainter(r, left, top, right, bottom, outline, fill, fillColour, cornerRadius,
+                              nullptr);
+        return;
+    }
     const PixelView px = writablePixels(r);
     if (px.empty())
         return;

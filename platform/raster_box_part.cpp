@@ -1,5 +1,6 @@
 #include "platform/raster.h"
 
+#include "platform/raster_painter_shapes.h"
 #include "platform/raster_pixels.h"
 
 #include <cassert>
@@ -10,6 +11,11 @@ void drawBoxPart(Raster& r, int x1, int y1, int x2, int y2, Colour outline, BoxF
                  Colour fillColour, const QRect& part)
 {
     assert(part.isEmpty() || (part.left() % 8 == 0 && part.top() % 8 == 0));
+    if (rasterThroughPainter(r)) {
+        if (!part.isEmpty())
+            drawBoxThroughPainter(r, x1, y1, x2, y2, outline, fill, fillColour, 0, &part);
+        return;
+    }
     const PixelView whole = writablePixels(r);
     if (whole.empty())
         return;

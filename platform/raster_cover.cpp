@@ -18,7 +18,7 @@ bool spans(Coord from, Coord to, int size)
 
 bool boxOutlineCoversRaster(const Raster& r, int left, int top, int right, int bottom)
 {
-    if (r.image.isNull() || (r.penStyle == PenStyle::Dotted && r.penWidth <= 1))
+    if (!rasterHasSurface(r) || (r.penStyle == PenStyle::Dotted && r.penWidth <= 1))
         return false;
     Coord x1 = left, y1 = top, x2 = right, y2 = bottom;
     if (x2 < x1)
@@ -28,8 +28,8 @@ bool boxOutlineCoversRaster(const Raster& r, int left, int top, int right, int b
     if (x1 == x2 || y1 == y2)
         return false;
     const int t = std::max(1, r.penWidth);
-    const int w = r.image.width();
-    const int h = r.image.height();
+    const int w = rasterWidth(r);
+    const int h = rasterHeight(r);
     const Coord outerLeft = x1 - t / 2;
     const Coord outerTop = y1 - t / 2;
     const Coord outerRight = x2 - 1 - t / 2 + t;
@@ -44,10 +44,10 @@ bool boxOutlineCoversRaster(const Raster& r, int left, int top, int right, int b
 bool lineCoversRaster(const Raster& r, int x1, int y1, int x2, int y2)
 {
     const int t = std::max(1, r.penWidth);
-    if (r.image.isNull() || t == 1 || (x1 != x2 && y1 != y2))
+    if (!rasterHasSurface(r) || t == 1 || (x1 != x2 && y1 != y2))
         return false;
-    const int w = r.image.width();
-    const int h = r.image.height();
+    const int w = rasterWidth(r);
+    const int h = rasterHeight(r);
     // A straight line: the end point is left out, the band is centred on the line.
     if (y1 == y2)
         return spans(Coord{y1} - t / 2, Coord{y1} - t / 2 + t, h) &&

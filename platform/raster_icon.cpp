@@ -105,8 +105,12 @@ void drawIconImage(Raster& r, const QImage& icon, int x, int y, int width, int h
     if (!p.isActive() || icon.isNull())
         return;
     p.save();
-    p.resetTransform();
-    p.setClipping(false);
+    p.setWorldTransform(QTransform());
+    // Nothing is drawn outside the canvas on a device.
+    if (rasterOnDevice(r))
+        p.setClipRect(QRect(QPoint(0, 0), rasterSize(r)));
+    else
+        p.setClipping(false);
     p.setOpacity(1.0);
     p.setCompositionMode(QPainter::CompositionMode_SourceOver);
     if (icon.size() == QSize(w, h)) {
@@ -120,7 +124,7 @@ void drawIconImage(Raster& r, const QImage& icon, int x, int y, int width, int h
 
 bool drawIconFile(Raster& r, const std::string& path, int x, int y, int width, int height)
 {
-    if (r.image.isNull())
+    if (!rasterHasSurface(r))
         return false;
     const std::optional<QImage> icon = loadIcon(path, width, height);
     if (!icon)

@@ -1,5 +1,6 @@
 #include "platform/raster.h"
 
+#include "platform/raster_painter_shapes.h"
 #include "platform/raster_pixels.h"
 
 #include <algorithm>
@@ -24,6 +25,10 @@ void drawLine(Raster& r, int x1, int y1, int x2, int y2, Colour colour)
     const Coord dy = Coord{y2} - y1;
     if (dx == 0 && dy == 0)
         return;
+    if (rasterThroughPainter(r)) {
+        drawLineThroughPainter(r, x1, y1, x2, y2, colour);
+        return;
+    }
     const PixelView px = writablePixels(r);
     if (px.empty())
         return;

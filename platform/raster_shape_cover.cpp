@@ -85,7 +85,7 @@ std::optional<LineWalk> lineWalk(const Raster& r, int x1, int y1, int x2, int y2
 {
     const Coord dx = Coord{x2} - x1;
     const Coord dy = Coord{y2} - y1;
-    if ((dx == 0 && dy == 0) || r.image.isNull())
+    if ((dx == 0 && dy == 0) || !rasterHasSurface(r))
         return std::nullopt;
     const int t = std::max(1, r.penWidth);
     LineWalk w;
@@ -101,7 +101,7 @@ std::optional<LineWalk> lineWalk(const Raster& r, int x1, int y1, int x2, int y2
         w.run = w.minorSpan == 0
                     ? t
                     : std::llround(t * std::hypot(double(dx), double(dy)) / double(w.steps));
-    const Coord majorSize = w.xMajor ? r.image.width() : r.image.height();
+    const Coord majorSize = w.xMajor ? rasterWidth(r) : rasterHeight(r);
     w.first = std::clamp<Coord>(w.majorStep > 0 ? -w.majorStart : w.majorStart - majorSize + 1, 0,
                                 w.steps);
     w.last = std::clamp<Coord>(w.majorStep > 0 ? majorSize - w.majorStart : w.majorStart + 1, 0,
@@ -118,8 +118,8 @@ QRect clippedRect(const Raster& r, Coord x1, Coord y1, Coord x2, Coord y2)
 {
     x1 = std::max<Coord>(x1, 0);
     y1 = std::max<Coord>(y1, 0);
-    x2 = std::min<Coord>(x2, r.image.width());
-    y2 = std::min<Coord>(y2, r.image.height());
+    x2 = std::min<Coord>(x2, rasterWidth(r));
+    y2 = std::min<Coord>(y2, rasterHeight(r));
     if (x1 >= x2 || y1 >= y2)
         return {};
     return QRect(int(x1), int(y1), int(x2 - x1), int(y2 - y1));
@@ -134,10 +134,10 @@ void addBoxCover(RasterCover& cover, const Raster& r, int left, int top, int rig
         std::swap(x1, x2);
     if (y2 < y1)
         std::swap(y1, y2);
-    if (x1 == x2 || y1 == y2 || r.image.isNull() || cover.uncovered == 0)
+    if (x1 == x2 || y1 == y2 || !rasterHasSurface(r) || cover.uncovered == 0)
         return;
-    const int w = r.image.width();
-    const int h = r.image.height();
+    const int w = rasterWidth(r);
+    const int h = rasterHeight(r);
     if (solidFill)
         addRect(cover, w, h, x1, y1, x2, y2, order);
     if (r.penStyle == PenStyle::Dotted && r.penWidth <= 1)
@@ -174,8 +174,8 @@ void addLineCover(RasterCover& cover, const Raster& r, int x1, int y1, int x2, i
         cover.uncovered == 0)
         return;
     const LineWalk& w = *walk;
-    const int width = r.image.width();
-    const int height = r.image.height();
+    const int width = rasterWidth(r);
+    const int height = rasterHeight(r);
     if (w.minorSpan == 0) {
         const Coord a = w.major(w.first);
         const Coord b = w.major(w.last - 1);

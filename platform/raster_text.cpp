@@ -1,5 +1,6 @@
 #include "platform/raster.h"
 
+#include "platform/raster_device_text.h"
 #include "platform/raster_font.h"
 #include "platform/raster_glyph_face.h"
 #include "platform/raster_glyph_span.h"
@@ -117,30 +118,35 @@ void drawLineText(Raster& r, const RasterFont& font, std::u16string_view text)
     // Only plain turned lines keep the tiles' colours up to date, glyph by glyph.
     if (r.tileColours && r.laterCover && !(turned && !justify && !decorated))
         forgetTileColours(*r.tileColours, *r.laterCover,
-                          r.textClip.value_or(QRect(QPoint(0, 0), r.image.size())));
+                          r.textClip.value_or(QRect(QPoint(0, 0), rasterSize(r))));
+    if (rasterOnDevice(r) && !turned) {
+        drawLineAsText(p, origin, font, text, *shaped, justify ? r.justifyExtra : 0,
+                       justify ? r.justifyBlanks : 0);
+        return;
+    }
     if (turned && decorated) {
         // Glyph runs lose their underline and strikeout under a rotation; Qt's own text
         // drawing keeps them. Turned text is one unjustified line, so nothing else differs.
         p.setFont(font.qtFont);
         p.drawText(origin, QString::fromUtf16(text.data(), qsizetype(text.size())));
-        p.resetTransform();
+        p.setWorldTransform(QTransform());
         return;
     }
     if (turned && !justify) {
         const QTransform turn = p.worldTransform();
         const auto inks = runInks(shaped, font.serial);
         for (const TurnedRun& run : glyphsOnRaster(
-                 shaped->runs, turn, origin, r.image.size(), font.serial, r.laterCover,
+                 shaped->runs, turn, origin, rasterSize(r), font.serial, r.laterCover,
                  r.paintOrder, r.tileColours, toQRgb(r.textColour), r.textClip, inks.get())) {
             if (!run.fillsClip) {
                 p.drawGlyphRun(origin, run.run);
                 continue;
             }
-            p.resetTransform();
-            p.fillRect(*r.textClip & QRect(QPoint(0, 0), r.image.size()), p.pen().color());
+            p.setWorldTransform(QTransform());
+            p.fillRect(*r.textClip & QRect(QPoint(0, 0), rasterSize(r)), p.pen().color());
             p.setTransform(turn);
         }
-        p.resetTransform();
+        p.setWorldTransform(QTransform());
         return;
     }
     if (justify)
@@ -148,7 +154,7 @@ void drawLineText(Raster& r, const RasterFont& font, std::u16string_view text)
     else
         drawRuns(p, origin, shaped->runs);
     if (turned)
-        p.resetTransform();
+        p.setWorldTransform(QTransform());
 }
 } // namespace
 
@@ -187,7 +193,7 @@ void printLine(Raster& r, std::u16string_view text)
     if (!r.font)
         fallback = defaultRasterFont();
     const RasterFont& font = r.font ? *r.font : *fallback;
-    if (!text.empty() && !r.image.isNull())
+    if (!text.empty() && rasterHasSurface(r))
         drawLineText(r, font, text);
     r.textX = r.textLeft;
     r.textY += lineHeight(font);

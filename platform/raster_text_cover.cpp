@@ -266,8 +266,8 @@ std::vector<TurnedRun> glyphsOnRaster(const QList<QGlyphRun>& runs, const QTrans
 RasterCover startRasterCover(const Raster& r)
 {
     RasterCover cover;
-    cover.columns = (r.image.width() + CoverTile - 1) / CoverTile;
-    cover.rows = (r.image.height() + CoverTile - 1) / CoverTile;
+    cover.columns = (rasterWidth(r) + CoverTile - 1) / CoverTile;
+    cover.rows = (rasterHeight(r) + CoverTile - 1) / CoverTile;
     cover.coveredBy.assign(std::size_t(cover.columns) * std::size_t(cover.rows), -1);
     cover.uncovered = cover.columns * cover.rows;
     return cover;
@@ -277,13 +277,13 @@ void addTextLineCover(RasterCover& cover, const Raster& r, const RasterFont& fon
                       std::u16string_view text, int x, int y, int order,
                       const std::optional<QRect>& clip)
 {
-    if (text.empty() || cover.uncovered == 0 || r.image.isNull())
+    if (text.empty() || cover.uncovered == 0 || !rasterHasSurface(r))
         return;
     // Turned decorated text is drawn by Qt's own text drawing, which lays it out again.
     if (font.rotation != 0 && (font.qtFont.underline() || font.qtFont.strikeOut()))
         return;
     const LinePlacement placement = linePlacement(font, x, y);
-    const QRect canvas(QPoint(0, 0), r.image.size());
+    const QRect canvas(QPoint(0, 0), rasterSize(r));
     const QRectF shown(clip ? *clip & canvas : canvas);
     // The tiles wholly inside the clip (a tile cut short by the raster's edge counts by its
     // pixels on the raster).

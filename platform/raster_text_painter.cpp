@@ -9,8 +9,13 @@ QPainter* rasterTextPainter(Raster& r)
         return nullptr;
     // The painter is shared with picture drawing; undo whatever that may have left set, and keep
     // text to the rectangle it is limited to.
-    if (p.hasClipping() || r.textClip) {
-        p.resetTransform();
+    if (r.device) {
+        // Nothing is drawn outside the canvas on a device.
+        p.setWorldTransform(QTransform());
+        const QRect canvas(QPoint(0, 0), rasterSize(r));
+        p.setClipRect(r.textClip ? *r.textClip & canvas : canvas);
+    } else if (p.hasClipping() || r.textClip) {
+        p.setWorldTransform(QTransform());
         if (r.textClip)
             p.setClipRect(*r.textClip);
         else
@@ -23,6 +28,6 @@ QPainter* rasterTextPainter(Raster& r)
     if (p.testRenderHint(QPainter::Antialiasing))
         p.setRenderHint(QPainter::Antialiasing, false);
     if (!p.worldTransform().isIdentity())
-        p.resetTransform();
+        p.setWorldTransform(QTransform());
     return &p;
 }

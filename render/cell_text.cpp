@@ -240,7 +240,8 @@ void drawCellText(Raster& target, std::u16string_view text, int alignment, int x
             setTextPosition(target, x, y + LineTableSize * lineHeight(*font));
         return;
     }
-    if (!cache) {
+    // A vector device keeps each line as text, which only printed lines give.
+    if (!cache || rasterOnDevice(target)) {
         printPlan(target, text, planCellText(text, alignment, w, h, RasterTextMeasure(*font)),
                   *font, x, y);
         return;

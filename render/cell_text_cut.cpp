@@ -111,7 +111,7 @@ void drawCutTextSign(Raster& target, const CellBox& box)
     if (!p.isActive())
         return;
     p.save();
-    p.resetTransform();
+    p.setWorldTransform(QTransform());
     p.setClipping(false);
     p.setRenderHint(QPainter::Antialiasing, false);
     p.setPen(Qt::NoPen);

@@ -15,6 +15,9 @@ class QtMessageService : public MessageService {
     std::string chooseFile(const FileDialogRequest& request) override;
     std::optional<Colour> chooseColour(Colour initial,
                                        std::array<Colour, 16>& customColours) override;
+    int chooseItem(const std::string& text, const std::string& caption,
+                   const std::vector<std::string>& items, int initial) override;
+    PrintOutcome printPicture(const PrintRequest& request) override;
 
   private:
     QWidget* owner() const;

@@ -196,7 +196,7 @@ TEST_F(CommandLineTest, a_batch_with_a_bad_format_or_folder_writes_nothing)
     }
 }
 
-TEST_F(CommandLineTest, a_pdf_export_is_one_a4_page_showing_the_pixels_at_true_size)
+TEST_F(CommandLineTest, a_pdf_export_is_one_a4_page_drawing_the_picture_at_true_size)
 {
     if (!havePoppler())
         GTEST_SKIP() << "pdftoppm and pdfinfo (Debian poppler-utils) are not installed";
@@ -226,20 +226,8 @@ TEST_F(CommandLineTest, a_pdf_export_is_one_a4_page_showing_the_pixels_at_true_s
         const QImage cut =
             QImage(QString::fromStdString(path("cut.png"))).convertToFormat(QImage::Format_RGB32);
         ASSERT_FALSE(cut.isNull());
-        // Embedded once, at 96 pixels to the inch, without lossy compression, pixel for pixel.
-        const std::vector<PdfImage> images =
-            pdfImages(commandOutput("pdfimages -list '" + path("cut.pdf") + "'"));
-        ASSERT_EQ(images.size(), 1u);
-        EXPECT_EQ(QSize(images[0].width, images[0].height), cut.size());
-        EXPECT_EQ(images[0].xPpi, 96);
-        EXPECT_NE(images[0].encoding, "jpeg");
-        ASSERT_EQ(
-            std::system(
-                ("pdfimages -png '" + path("cut.pdf") + "' '" + path("embedded") + "'").c_str()),
-            0);
-        EXPECT_EQ(QImage(QString::fromStdString(path("embedded-000.png")))
-                      .convertToFormat(QImage::Format_RGB32),
-                  cut);
+        // Drawn as vector paths: no picture is embedded.
+        EXPECT_TRUE(pdfImages(commandOutput("pdfimages -list '" + path("cut.pdf") + "'")).empty());
 
         // The page as a viewer shows it: the picture at the top-left corner, paper beyond.
         ASSERT_EQ(std::system(("pdftoppm -r 96 -png -singlefile '" + path("cut.pdf") + "' '" +
@@ -288,11 +276,6 @@ TEST_F(CommandLineTest, a_picture_larger_than_the_page_is_scaled_down_to_fit)
                            path("page") + "'")
                               .c_str()),
               0);
-    const std::vector<PdfImage> images =
-        pdfImages(commandOutput("pdfimages -list '" + path("big.pdf") + "'"));
-    ASSERT_EQ(images.size(), 1u);
-    EXPECT_GT(images[0].width, 794);
-    EXPECT_GT(images[0].xPpi, 96); // more pixels to the inch: scaled down
     const QImage page(QString::fromStdString(path("page.png")));
     ASSERT_EQ(page.size(), QSize(794, 1123));
     // Black cells fill the scaled square, whole in width, and paper lies below it.

@@ -254,7 +254,9 @@ TEST_F(Editor, menus_hold_their_items_in_order_with_separators_and_submenus)
 {
     start();
     const std::vector<std::vector<int>> expected = {
-        {-1, 0, 1007, 0, 1027, 0, 1053, 1006, 0, 1104, 0, 1023, 0, 1005, 0, 1002},
+        // 1135 to 1138: Export as PNG, PDF and SVG, and Print.
+        {-1, 0,    1007, 0,    1027, 0,    1053, 1006, 0, 1104,
+         0,  1023, 1135, 1136, 1137, 1138, 0,    1005, 0, 1002},
         {1051, 1052, 0, 1020, 0, 1021, 0, 1025, 0, 1050},
         {-1, -1},
         {1010, 1011, 0, 1012, 0, 3314},
@@ -687,13 +689,13 @@ TEST_F(Editor, export_choosers_propose_their_own_extensions_and_a_cancel_exports
 
 // The bitmap chooser shares its proposal with the picture chooser. It proposes the picture's
 // name as a bitmap, and no export replaces an existing file without a Yes: the picture a cell
-// shows must not be lost to an Enter in the chooser.
+// shows (here a bitmap) must not be lost to an Enter in the chooser.
 TEST_F(Editor, an_export_never_replaces_an_existing_file_without_asking)
 {
     start();
     run(3302);
-    const fs::path picture = dir / "logo.png";
-    std::ofstream(picture, std::ios::binary) << "\x89PNG picture of the user";
+    const fs::path picture = dir / "logo.bmp";
+    std::ofstream(picture, std::ios::binary) << "BM picture of the user";
     const std::string original = readText(picture);
     state.lastPicturePath = picture.string();
 
