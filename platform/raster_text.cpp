@@ -136,8 +136,8 @@ void drawLineText(Raster& r, const RasterFont& font, std::u16string_view text)
         const QTransform turn = p.worldTransform();
         const auto inks = runInks(shaped, font.serial);
         for (const TurnedRun& run : glyphsOnRaster(
-                 shaped->runs, turn, origin, rasterSize(r), font.serial, r.laterCover,
-                 r.paintOrder, r.tileColours, toQRgb(r.textColour), r.textClip, inks.get())) {
+                 shaped->runs, turn, origin, rasterSize(r), font.serial, r.laterCover, r.paintOrder,
+                 r.tileColours, toQRgb(r.textColour), r.textClip, inks.get())) {
             if (!run.fillsClip) {
                 p.drawGlyphRun(origin, run.run);
                 continue;
