@@ -7,6 +7,7 @@
 #include "i18n/box_texts.h"
 #include "tests/support/recording_messages.h"
 #include "tests/support/table_soundness.h"
+#include "tests/support/test_config_folder.h"
 #include "ui/canvas_widget.h"
 
 #include <QApplication>
@@ -38,12 +39,7 @@ class Boxes : public ::testing::Test {
 
     void SetUp() override
     {
-        dir = fs::temp_directory_path() /
-              ("cv-boxes-" + std::to_string(::getpid()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-        ::setenv("CUADRIVISTA_CONFIG_DIR", dir.c_str(), 1);
+        dir = freshTestConfigFolder("cv-boxes-");
         state.settings = readSettings(settingsPath());
         state.settings.language = English;
         setCurrentLanguage(English);

@@ -7,6 +7,7 @@
 #include "i18n/message_catalog.h"
 #include "tests/support/recording_messages.h"
 #include "tests/support/table_soundness.h"
+#include "tests/support/test_config_folder.h"
 #include "ui/canvas_widget.h"
 
 #include <QApplication>
@@ -48,15 +49,7 @@ class Canvas : public ::testing::Test {
     std::unique_ptr<MainWindow> window;
     int refreshes = 0;
 
-    void SetUp() override
-    {
-        dir = fs::temp_directory_path() /
-              ("cv-canvas-" + std::to_string(::getpid()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-        ::setenv("CUADRIVISTA_CONFIG_DIR", dir.c_str(), 1);
-    }
+    void SetUp() override { dir = freshTestConfigFolder("cv-canvas-"); }
 
     void TearDown() override
     {

@@ -10,6 +10,7 @@
 #include "platform/raster.h"
 #include "render/page_frame.h"
 #include "tests/support/recording_messages.h"
+#include "tests/support/test_config_folder.h"
 #include "ui/canvas_widget.h"
 #include "ui/in_place_text_editor.h"
 
@@ -75,12 +76,7 @@ class Zoom : public ::testing::Test {
 
     void SetUp() override
     {
-        dir = fs::temp_directory_path() /
-              ("cv-zoom-" + std::to_string(::getpid()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-        ::setenv("CUADRIVISTA_CONFIG_DIR", dir.c_str(), 1);
+        dir = freshTestConfigFolder("cv-zoom-");
         state.settings = readSettings(settingsPath());
         setCurrentLanguage(state.settings.language);
         window = std::make_unique<MainWindow>(state, messages);

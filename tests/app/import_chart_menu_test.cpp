@@ -14,6 +14,7 @@
 #include "i18n/editor_texts.h"
 #include "i18n/message_catalog.h"
 #include "tests/support/recording_messages.h"
+#include "tests/support/test_config_folder.h"
 #include "ui/canvas_widget.h"
 
 #include <QAction>
@@ -53,12 +54,7 @@ class ImportChartMenu : public ::testing::Test {
 
     void SetUp() override
     {
-        dir = fs::temp_directory_path() /
-              ("cv-import-menu-" + std::to_string(::getpid()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-        ::setenv("CUADRIVISTA_CONFIG_DIR", dir.c_str(), 1);
+        dir = freshTestConfigFolder("cv-import-menu-");
         std::ofstream(dir / "Cuadrivista.ini", std::ios::binary) << "[General]\r\nIdioma=5\r\n";
     }
 

@@ -12,6 +12,7 @@
 #include "i18n/message_catalog.h"
 #include "platform/recovery_files.h"
 #include "tests/support/recording_messages.h"
+#include "tests/support/test_config_folder.h"
 #include "ui/canvas_widget.h"
 
 #include <QApplication>
@@ -72,15 +73,7 @@ class NeverLoseWork : public ::testing::Test {
     RecordingMessages messages;
     std::unique_ptr<MainWindow> window;
 
-    void SetUp() override
-    {
-        dir = fs::temp_directory_path() /
-              ("cv-keep-" + std::to_string(::getpid()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-        ::setenv("CUADRIVISTA_CONFIG_DIR", dir.c_str(), 1);
-    }
+    void SetUp() override { dir = freshTestConfigFolder("cv-keep-"); }
 
     void TearDown() override
     {

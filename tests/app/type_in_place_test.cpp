@@ -11,6 +11,7 @@
 #include "platform/settings_file.h"
 #include "render/cell_font.h"
 #include "tests/support/recording_messages.h"
+#include "tests/support/test_config_folder.h"
 #include "ui/canvas_widget.h"
 #include "ui/in_place_text_editor.h"
 
@@ -47,12 +48,7 @@ class TypeInPlace : public ::testing::Test {
 
     void SetUp() override
     {
-        dir = fs::temp_directory_path() /
-              ("cv-type-" + std::to_string(::getpid()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-        ::setenv("CUADRIVISTA_CONFIG_DIR", dir.c_str(), 1);
+        dir = freshTestConfigFolder("cv-type-");
         state.settings = readSettings(settingsPath());
         setCurrentLanguage(English);
         window = std::make_unique<MainWindow>(state, messages);

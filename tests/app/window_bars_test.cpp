@@ -8,6 +8,7 @@
 #include "document/undo_store.h"
 #include "i18n/message_catalog.h"
 #include "tests/support/recording_messages.h"
+#include "tests/support/test_config_folder.h"
 #include "ui/canvas_widget.h"
 
 #include <QAccessible>
@@ -56,12 +57,7 @@ class Bars : public ::testing::Test {
 
     void SetUp() override
     {
-        dir = fs::temp_directory_path() /
-              ("cv-bars-" + std::to_string(::getpid()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-        ::setenv("CUADRIVISTA_CONFIG_DIR", dir.c_str(), 1);
+        dir = freshTestConfigFolder("cv-bars-");
         std::ofstream(dir / "Cuadrivista.ini") << "[General]\r\nIdioma=5\r\n";
     }
 
