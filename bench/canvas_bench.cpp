@@ -1,6 +1,7 @@
 #include "app/command_table.h"
 #include "app/editor_state.h"
 #include "app/main_window.h"
+#include "bench/shown_text_table.h"
 #include "bench/silent_messages.h"
 #include "document/cell_record.h"
 #include "platform/message_service.h"
@@ -19,30 +20,7 @@
 
 namespace {
 
-// The shown editor with the Horizontal 16 pixels table, text in every cell (the table of
-// repaint/h16_text, to compare with it), painted once.
-struct ShownEditor {
-    EditorState state;
-    SilentMessages messages;
-    MainWindow window{state, messages};
-
-    ShownEditor()
-    {
-        initialiseMainWindow(window, {});
-        runCommand(window, 3302);
-        for (int i = 0; i < state.grid->rows; ++i)
-            for (int j = 0; j < state.grid->columns; ++j) {
-                CellRecord& c = state.grid->at(i, j);
-                c.inTable = 1;
-                c.alignment = AlignLeft;
-                assignCellText(c, u"ab cd");
-            }
-        window.show();
-        runCommand(window, 1050); // Select all: a full repaint with every cell marked
-        runCommand(window, 1050);
-        window.canvas->repaint();
-    }
-};
+using ShownEditor = ShownTextTable;
 
 // One Down-arrow step, from the key event until the canvas and the vertical ruler have
 // painted the moved picture.

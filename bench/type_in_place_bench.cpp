@@ -2,6 +2,7 @@
 #include "app/editor_state.h"
 #include "app/main_window.h"
 #include "app/type_in_place.h"
+#include "bench/shown_text_table.h"
 #include "bench/silent_messages.h"
 #include "document/cell_record.h"
 #include "ui/canvas_widget.h"
@@ -14,30 +15,7 @@
 
 namespace {
 
-// The shown editor with the Horizontal 16 pixels table (46 x 65), text in every cell, painted
-// once: the table of canvas/mark_click.
-struct TextTableEditor {
-    EditorState state;
-    SilentMessages messages;
-    MainWindow window{state, messages};
-
-    TextTableEditor()
-    {
-        initialiseMainWindow(window, {});
-        runCommand(window, 3302);
-        for (int i = 0; i < state.grid->rows; ++i)
-            for (int j = 0; j < state.grid->columns; ++j) {
-                CellRecord& c = state.grid->at(i, j);
-                c.inTable = 1;
-                c.alignment = AlignLeft;
-                assignCellText(c, u"ab cd");
-            }
-        window.show();
-        runCommand(window, 1050); // Select all: a full repaint with every cell marked
-        runCommand(window, 1050);
-        window.canvas->repaint();
-    }
-};
+using TextTableEditor = ShownTextTable;
 
 // Opening the editor on a box from the call until the canvas has painted it; it is closed
 // with Escape outside the timing.

@@ -3,6 +3,7 @@
 #include "app/editor_state.h"
 #include "app/main_window.h"
 #include "app/view_scroll.h"
+#include "bench/shown_text_table.h"
 #include "bench/silent_messages.h"
 #include "document/cell_record.h"
 #include "ui/canvas_widget.h"
@@ -11,29 +12,9 @@
 
 namespace {
 
-// The shown editor with the Horizontal 16 pixels table (46 x 65), text in every cell.
-struct ZoomEditor {
-    EditorState state;
-    SilentMessages messages;
-    MainWindow window{state, messages};
-
-    ZoomEditor()
-    {
-        initialiseMainWindow(window, {});
-        runCommand(window, 3302);
-        for (int i = 0; i < state.grid->rows; ++i)
-            for (int j = 0; j < state.grid->columns; ++j) {
-                CellRecord& c = state.grid->at(i, j);
-                c.inTable = 1;
-                c.alignment = AlignLeft;
-                assignCellText(c, u"ab cd");
-            }
-        window.resize(window.sizeHint());
-        window.show();
-        runCommand(window, 1050); // Select all twice: a full repaint with the texts
-        runCommand(window, 1050);
-        window.canvas->repaint();
-    }
+// The text table in the window sized to its hint, as the resizable window starts.
+struct ZoomEditor : ShownTextTable {
+    ZoomEditor() : ShownTextTable(true) {}
 };
 
 // A zoom change from 100% to the zoom given and back, each until the canvas has painted it:
