@@ -53,9 +53,11 @@ TEST(ScaledPainter, a_table_at_twice_the_size_is_the_same_geometry_with_its_text
     const QImage& two = pictures[1];
     ASSERT_EQ(two.size(), one.size() * 2);
 
-    const QRgb ink = qRgb(0x80, 0, 0);
-    // The text's own pixels are antialiased at each size: the geometry is compared everywhere
-    // text cannot reach, and the text is looked for inside each box.
+    // The text's own pixels are antialiased at each size, and how much of a small letter is
+    // solid ink depends on the font the system matches: the geometry is compared everywhere
+    // text cannot reach, and the text is looked for inside each box as pixels at least half
+    // way from the box's green fill to the dark red ink (the lines are black: no red).
+    const auto inked = [](QRgb pixel) { return qGreen(pixel) < 0x78 && qRed(pixel) >= 0x40; };
     QRect texts;
     for (int c = 0; c < 3; ++c) {
         const CellRecord& cell = grid->at(0, c);
@@ -72,16 +74,16 @@ TEST(ScaledPainter, a_table_at_twice_the_size_is_the_same_geometry_with_its_text
         const CellRecord& cell = grid->at(0, c);
         const QRect box(cell.left + c + 2, cell.top + 2, cell.right - cell.left,
                         cell.bottom - cell.top);
-        int inked[2] = {0, 0};
+        int ink[2] = {0, 0};
         for (int k = 0; k < 2; ++k) {
             const QImage& image = pictures[k];
             for (int y = box.top() * (k + 1); y < (box.bottom() + 1) * (k + 1); ++y)
                 for (int x = box.left() * (k + 1); x < (box.right() + 1) * (k + 1); ++x)
-                    inked[k] += image.pixel(x, y) == ink;
+                    ink[k] += inked(image.pixel(x, y));
         }
-        EXPECT_GT(inked[0], 0) << c;
-        // Letters of twice the size hold about four times the solid ink.
-        EXPECT_GT(inked[1], 2 * inked[0]) << c;
+        EXPECT_GT(ink[0], 0) << c;
+        // Letters of twice the size hold about four times the ink.
+        EXPECT_GT(ink[1], 2 * ink[0]) << c;
     }
 }
 
