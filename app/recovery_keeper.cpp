@@ -4,6 +4,7 @@
 #include "app/document_commands.h"
 #include "app/editor_state.h"
 #include "app/main_window.h"
+#include "app/unshown_messages.h"
 #include "app/work_file_commands.h"
 #include "app/work_file_dialog.h"
 #include "document/work_file.h"
@@ -18,20 +19,6 @@
 #include <unistd.h>
 
 namespace {
-
-// Takes the load's own messages: a copy that does not load is told in one message of ours.
-class QuietMessages : public MessageService {
-  public:
-    MessageAnswer showMessage(const std::string&, const std::string&, MessageButtons) override
-    {
-        return MessageAnswer::Cancel;
-    }
-    std::string chooseFile(const FileDialogRequest&) override { return {}; }
-    std::optional<Colour> chooseColour(Colour, std::array<Colour, 16>&) override
-    {
-        return std::nullopt;
-    }
-};
 
 void finishWriter(RecoveryKeeper& keeper)
 {
@@ -218,7 +205,9 @@ bool offerRecovery(MainWindow& w)
             closeRecoverySlot(copy.slot);
             continue;
         }
-        QuietMessages quiet;
+        // The load's own messages are not shown: a copy that does not load is told in one
+        // message of ours.
+        UnshownMessages quiet(MessageAnswer::Cancel);
         if (loadWorkFile(recoveryTablePath(copy.slot), *s.grid, s.undo, quiet) == 0) {
             w.messages.showMessage(
                 fillIn(editorText(EditorText::RecoveryUnreadable), recoveryTablePath(copy.slot)),

@@ -1,6 +1,7 @@
 #include "app/work_file_target.h"
 
 #include "app/export_commands.h"
+#include "app/unshown_messages.h"
 #include "app/work_file_commands.h"
 #include "document/cell_record.h"
 #include "i18n/file_target_texts.h"
@@ -11,23 +12,10 @@
 
 namespace {
 
-// The loader's checks are asked for a verdict only: their messages are not for the user.
-class SilentMessages : public MessageService {
-  public:
-    MessageAnswer showMessage(const std::string&, const std::string&, MessageButtons) override
-    {
-        return MessageAnswer::No;
-    }
-    std::string chooseFile(const FileDialogRequest&) override { return {}; }
-    std::optional<Colour> chooseColour(Colour, std::array<Colour, 16>&) override
-    {
-        return std::nullopt;
-    }
-};
-
 bool loaderAccepts(const std::string& path)
 {
-    SilentMessages silent;
+    // The loader's checks are asked for a verdict only: their messages are not for the user.
+    UnshownMessages silent(MessageAnswer::No);
     CellRecord first;
     return checkWorkFile(path, false, first, silent) != 0 ||
            checkWorkFile(path, true, first, silent) != 0;
