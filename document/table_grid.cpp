@@ -10,20 +10,32 @@ static_assert(std::is_trivially_copyable_v<CellRecord> && std::is_aggregate_v<Ce
               "memory of zero bytes must hold empty cells");
 
 namespace {
-CellRecord* allocateZeroed()
+constexpr std::size_t LargePageBytes = std::size_t(2) << 20;
+
+std::unique_ptr<CellRecord[], GridCells::Free> allocateZeroed()
 {
     // An aggregate that is trivially copyable begins its life in memory calloc returns,
-    // every field zero: exactly CellRecord{}.
-    void* memory = std::calloc(GridCells::Count, sizeof(CellRecord));
-    if (memory == nullptr)
+    // every field zero: exactly CellRecord{}. The block is a large page longer than the
+    // cells, which start at its first large-page boundary; the part before it is never
+    // touched and costs only address space.
+    std::size_t bytes = GridCells::Count * sizeof(CellRecord) + LargePageBytes;
+    void* block = std::calloc(bytes, 1);
+    if (block == nullptr)
         throw std::bad_alloc();
-    return static_cast<CellRecord*>(memory);
+    void* cells = block;
+    if (std::align(LargePageBytes, GridCells::Count * sizeof(CellRecord), cells, bytes) ==
+        nullptr) {
+        std::free(block);
+        throw std::bad_alloc();
+    }
+    return std::unique_ptr<CellRecord[], GridCells::Free>(static_cast<CellRecord*>(cells),
+                                                          GridCells::Free{block});
 }
 } // namespace
 
-void GridCells::Free::operator()(CellRecord* p) const noexcept
+void GridCells::Free::operator()(CellRecord*) const noexcept
 {
-    std::free(p);
+    std::free(block);
 }
 
 GridCells::GridCells() : cells_(allocateZeroed()) {}

@@ -19,10 +19,17 @@ inline bool insideGrid(int row, int column)
 // large is fresh zero pages from the system, mapped only when first touched; an empty
 // CellRecord is all zero bits, so a new grid costs nothing until cells are written, and a
 // table pays for the pages of the cells it uses instead of 13.7 MB written at once.
+// The cells start on a 2 MB boundary, so that where the system backs memory with large
+// pages, a table's cells come in a few large pages rather than a thousand small ones.
 // The number of cells never changes.
 class GridCells {
   public:
     static constexpr std::size_t Count = static_cast<std::size_t>(GridSize) * GridSize;
+    // Frees the block calloc returned, of which the cells are the aligned part.
+    struct Free {
+        void* block = nullptr;
+        void operator()(CellRecord* p) const noexcept;
+    };
 
     GridCells();
     GridCells(const GridCells& other);
@@ -44,9 +51,6 @@ class GridCells {
     bool operator==(const GridCells& other) const;
 
   private:
-    struct Free {
-        void operator()(CellRecord* p) const noexcept;
-    };
     std::unique_ptr<CellRecord[], Free> cells_;
 };
 

@@ -1,5 +1,7 @@
 #include "platform/file_read.h"
 
+#include "platform/mapped_pages.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
@@ -7,7 +9,6 @@
 #include <limits>
 #include <mutex>
 #include <new>
-#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
@@ -54,9 +55,8 @@ void* allocateFileBuffer(std::size_t bytes)
             mapping = std::exchange(kept.mapping, nullptr);
     }
     if (mapping == nullptr) {
-        mapping = ::mmap(nullptr, length, PROT_READ | PROT_WRITE,
-                         MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
-        if (mapping == MAP_FAILED)
+        mapping = mapPopulatedPages(length);
+        if (mapping == nullptr)
             throw std::bad_alloc();
         std::memcpy(mapping, &length, sizeof length);
     }
@@ -77,7 +77,7 @@ void releaseFileBuffer(void* buffer, std::size_t bytes) noexcept
             std::swap(kept.mapping, mapping);
     }
     if (mapping != nullptr)
-        ::munmap(mapping, mappingLength(mapping));
+        unmapPopulatedPages(mapping, mappingLength(mapping));
 }
 
 namespace {

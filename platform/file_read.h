@@ -15,9 +15,9 @@ enum class FileReadError { None, NotFound, NotRegularFile, TooLarge, ReadFailed 
 
 // A byte buffer that is not zeroed before the file's bytes are read into it: a work file
 // can be 13.7 MB, and clearing it first would cost as much as reading it. A large buffer is
-// mapped with its pages in place, set up by the kernel in one call rather than each by a
-// fault of its own while the file is copied in; the largest one released is kept for the
-// next file.
+// mapped with its pages in place (large pages where the system offers them), set up by the
+// kernel in one call rather than each by a fault of its own while the file is copied in;
+// the largest one released is kept for the next file.
 void* allocateFileBuffer(std::size_t bytes);
 void releaseFileBuffer(void* buffer, std::size_t bytes) noexcept;
 

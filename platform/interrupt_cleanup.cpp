@@ -17,10 +17,12 @@ enum SlotState : int { Free, Filling, Active };
 
 struct Slot {
     std::atomic<int> state{Free};
-    char path[PATH_MAX];
+    char path[PATH_MAX]{};
 };
 
-std::array<Slot, SlotCount> slots;
+// All zero at compile time, so the slots lie in untouched memory until a write uses one:
+// set up at start-up, they would cost every command a page fault per slot.
+constinit std::array<Slot, SlotCount> slots{};
 
 constexpr std::array<int, 3> endingSignals = {SIGINT, SIGTERM, SIGHUP};
 

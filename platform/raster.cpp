@@ -1,5 +1,6 @@
 #include "platform/raster.h"
 
+#include "platform/mapped_pages.h"
 #include "platform/raster_font.h"
 #include "platform/raster_pixels.h"
 
@@ -9,7 +10,6 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
-#include <sys/mman.h>
 #include <utility>
 
 namespace {
@@ -79,12 +79,12 @@ void unmapPixels(void* mapping)
 {
     std::size_t length = 0;
     std::memcpy(&length, mapping, sizeof length);
-    ::munmap(mapping, length);
+    unmapPopulatedPages(mapping, length);
 }
 
-// Pixels in memory the system hands over with every page already in place: a canvas is
-// 5 MB, and having each of its 1,200 pages brought in by its own fault, on first write,
-// costs about twice as much as the kernel setting them up in one call.
+// Pixels in memory the system hands over with every page already in place, in large pages
+// where it can: a canvas is 5 MB, and having each of its 1,200 small pages brought in by
+// its own fault, on first write, costs more than painting a table on it.
 QImage imageOnPopulatedPages(int width, int height)
 {
     const auto bytesPerLine = static_cast<std::size_t>(width) * 4;
@@ -92,9 +92,8 @@ QImage imageOnPopulatedPages(int width, int height)
         static_cast<std::size_t>(height) > (std::size_t(1) << 40) / bytesPerLine)
         return {};
     const std::size_t length = MappingHeader + bytesPerLine * static_cast<std::size_t>(height);
-    void* mapping = ::mmap(nullptr, length, PROT_READ | PROT_WRITE,
-                           MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
-    if (mapping == MAP_FAILED)
+    void* mapping = mapPopulatedPages(length);
+    if (mapping == nullptr)
         return {};
     std::memcpy(mapping, &length, sizeof length);
     QImage image(static_cast<uchar*>(mapping) + MappingHeader, width, height,

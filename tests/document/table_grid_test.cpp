@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -52,6 +53,12 @@ TEST(GridCells, copies_are_independent_and_moves_leave_a_usable_empty_grid)
     GridCells assigned;
     assigned = std::move(moved);
     EXPECT_TRUE(assigned == cells);
+
+    // Every grid, however made, keeps its cells on a large page's boundary (and frees the
+    // block they lie in: the sanitizer run would report a wrong pointer freed).
+    for (const GridCells* grid : {&cells, &copy, &moved, &assigned}) {
+        EXPECT_EQ(reinterpret_cast<std::uintptr_t>(grid->data()) % (std::uintptr_t(2) << 20), 0u);
+    }
 }
 
 // A grid made for one load may skip emptying the cells the file leaves out; the table read
