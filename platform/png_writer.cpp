@@ -6,7 +6,6 @@
 
 #include <array>
 #include <csetjmp>
-#include <optional>
 
 namespace {
 
@@ -36,56 +35,76 @@ static_assert(Q_BYTE_ORDER == Q_LITTLE_ENDIAN, "the rows are handed to libpng as
 
 // An opaque picture of at most 256 colours as palette indices: drawn tables have a few
 // dozen colours plus the shades of their text, and a byte a pixel gives zlib a third of the
-// work of three, for exactly the same pixels.
-struct IndexedPicture {
-    std::vector<png_color> palette;
-    std::vector<std::uint8_t> indices;
+// work of three, for exactly the same pixels. The indices are made a row at a time while
+// writing: a whole picture of them would be another megabyte of fresh pages to fault in.
+class IndexedColours {
+  public:
+    // The palette of the picture, or false when it has more than 256 colours.
+    bool collect(const QImage& image)
+    {
+        const int width = image.width();
+        for (int y = 0; y < image.height(); ++y) {
+            const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+            for (int x = 0; x < width; ++x)
+                if (indexOf(line[x]) < 0)
+                    return false;
+        }
+        return true;
+    }
+
+    // The row's indices; every colour of the picture is in the palette by now.
+    void indexRow(const QImage& image, int y, std::uint8_t* out)
+    {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        const int width = image.width();
+        for (int x = 0; x < width; ++x)
+            out[x] = static_cast<std::uint8_t>(indexOf(line[x]));
+    }
+
+    const std::vector<png_color>& palette() const { return palette_; }
+
+  private:
+    static constexpr std::size_t Slots = 1024; // a hash four times the largest palette
+
+    // The colour's index, added when new; -1 when the palette is full.
+    int indexOf(QRgb pixel)
+    {
+        const QRgb colour = pixel & 0xFFFFFFu;
+        if (haveLast_ && colour == last_)
+            return lastIndex_;
+        std::size_t slot = (colour * 2654435761u) % Slots;
+        while (values_[slot] >= 0 && keys_[slot] != colour)
+            slot = (slot + 1) % Slots;
+        if (values_[slot] < 0) {
+            if (palette_.size() == 256)
+                return -1;
+            keys_[slot] = colour;
+            values_[slot] = static_cast<std::int16_t>(palette_.size());
+            palette_.push_back({static_cast<png_byte>(qRed(colour)),
+                                static_cast<png_byte>(qGreen(colour)),
+                                static_cast<png_byte>(qBlue(colour))});
+        }
+        last_ = colour;
+        lastIndex_ = values_[slot];
+        haveLast_ = true;
+        return lastIndex_;
+    }
+
+    std::array<QRgb, Slots> keys_{};
+    std::array<std::int16_t, Slots> values_ = [] {
+        std::array<std::int16_t, Slots> empty;
+        empty.fill(-1);
+        return empty;
+    }();
+    std::vector<png_color> palette_;
+    QRgb last_ = 0;
+    int lastIndex_ = 0;
+    bool haveLast_ = false;
 };
 
-std::optional<IndexedPicture> indexColours(const QImage& image)
-{
-    constexpr std::size_t Slots = 1024; // a hash four times the largest palette
-    std::array<QRgb, Slots> keys{};
-    std::array<std::int16_t, Slots> values;
-    values.fill(-1);
-    IndexedPicture result;
-    const int width = image.width();
-    const int height = image.height();
-    result.indices.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
-    std::uint8_t* out = result.indices.data();
-    QRgb last = 0;
-    std::uint8_t lastIndex = 0;
-    bool haveLast = false;
-    for (int y = 0; y < height; ++y) {
-        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        for (int x = 0; x < width; ++x) {
-            const QRgb colour = line[x] & 0xFFFFFFu;
-            if (!haveLast || colour != last) {
-                std::size_t slot = (colour * 2654435761u) % Slots;
-                while (values[slot] >= 0 && keys[slot] != colour)
-                    slot = (slot + 1) % Slots;
-                if (values[slot] < 0) {
-                    if (result.palette.size() == 256)
-                        return std::nullopt;
-                    keys[slot] = colour;
-                    values[slot] = static_cast<std::int16_t>(result.palette.size());
-                    result.palette.push_back({static_cast<png_byte>(qRed(colour)),
-                                              static_cast<png_byte>(qGreen(colour)),
-                                              static_cast<png_byte>(qBlue(colour))});
-                }
-                last = colour;
-                lastIndex = static_cast<std::uint8_t>(values[slot]);
-                haveLast = true;
-            }
-            *out++ = lastIndex;
-        }
-    }
-    return result;
-}
-
 // libpng reports errors by longjmp; nothing with a destructor lives in this frame.
-bool writeRows(PngWriter& w, const QImage& image, bool alpha, const IndexedPicture* indexed,
-               std::vector<std::uint8_t>& out)
+bool writeRows(PngWriter& w, const QImage& image, bool alpha, IndexedColours* indexed,
+               std::vector<std::uint8_t>& row, std::vector<std::uint8_t>& out)
 {
     if (setjmp(png_jmpbuf(w.png)))
         return false;
@@ -101,17 +120,17 @@ bool writeRows(PngWriter& w, const QImage& image, bool alpha, const IndexedPictu
                  static_cast<png_uint_32>(image.height()), 8, colourType, PNG_INTERLACE_NONE,
                  PNG_COMPRESSION_TYPE_BASE, PNG_FILTER_TYPE_BASE);
     if (indexed)
-        png_set_PLTE(w.png, w.info, indexed->palette.data(),
-                     static_cast<int>(indexed->palette.size()));
+        png_set_PLTE(w.png, w.info, indexed->palette().data(),
+                     static_cast<int>(indexed->palette().size()));
     if (image.dotsPerMeterX() > 0 && image.dotsPerMeterY() > 0)
         png_set_pHYs(w.png, w.info, static_cast<png_uint_32>(image.dotsPerMeterX()),
                      static_cast<png_uint_32>(image.dotsPerMeterY()), PNG_RESOLUTION_METER);
     png_write_info(w.png, w.info);
     if (indexed) {
-        for (int y = 0; y < image.height(); ++y)
-            png_write_row(w.png,
-                          indexed->indices.data() + static_cast<std::size_t>(y) *
-                                                        static_cast<std::size_t>(image.width()));
+        for (int y = 0; y < image.height(); ++y) {
+            indexed->indexRow(image, y, row.data());
+            png_write_row(w.png, row.data());
+        }
         png_write_end(w.png, w.info);
         return true;
     }
@@ -141,8 +160,10 @@ std::vector<std::uint8_t> encodePng(const QImage& picture)
         return {};
     std::vector<std::uint8_t> out;
     out.reserve(static_cast<std::size_t>(image.sizeInBytes() / 8));
-    const std::optional<IndexedPicture> indexed = alpha ? std::nullopt : indexColours(image);
-    if (!writeRows(writer, image, alpha, indexed ? &*indexed : nullptr, out))
+    IndexedColours colours;
+    const bool indexed = !alpha && colours.collect(image);
+    std::vector<std::uint8_t> row(indexed ? static_cast<std::size_t>(image.width()) : 0);
+    if (!writeRows(writer, image, alpha, indexed ? &colours : nullptr, row, out))
         return {};
     return out;
 }
