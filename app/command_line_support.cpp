@@ -3,9 +3,11 @@
 #include "app/command_line.h"
 #include "app/console_messages.h"
 #include "app/export_commands.h"
+#include "app/load_ahead.h"
 #include "app/work_file_commands.h"
 #include "i18n/command_line_texts.h"
 #include "i18n/message_catalog.h"
+#include "platform/mapped_pages.h"
 #include "platform/message_service.h"
 #include "platform/settings_file.h"
 #include "render/cut_output.h"
@@ -64,6 +66,8 @@ bool workFileThere(const std::string& path, MessageService& errors)
 bool loadForCommand(CommandTable& table, const std::string& path, bool previous,
                     MessageService& errors)
 {
+    if (takeLoadedAhead(table, path, previous))
+        return true;
     if (!workFileThere(path, errors))
         return false;
     const LoadTarget target = table.gridNew ? LoadTarget::NewGrid : LoadTarget::AnyGrid;
@@ -77,6 +81,11 @@ bool loadForCommand(CommandTable& table, const std::string& path, bool previous,
 CommandTable& processTable()
 {
     static CommandTable table;
+    // A command writes a few thousand cells spread over most of the grid's 14 MB.
+    static const bool advised =
+        (adviseLargePages(table.grid->cells.data(), table.grid->cells.size() * sizeof(CellRecord)),
+         true);
+    (void)advised;
     return table;
 }
 

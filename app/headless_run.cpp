@@ -1,11 +1,13 @@
 #include "app/headless_run.h"
 
 #include "app/command_line.h"
+#include "app/load_ahead.h"
 #include "app/work_file_commands.h"
 #include "i18n/command_line_texts.h"
 #include "i18n/message_catalog.h"
 #include "platform/picture_codec.h"
 #include "platform/settings_file.h"
+#include "platform/warm_heap.h"
 
 #include <QGuiApplication>
 
@@ -102,6 +104,10 @@ void runHeadless(const char* programPath, const std::vector<std::string>& argume
     std::optional<QGuiApplication> app;
     if (command && command->needs == CommandNeeds::Painting) {
         preparePaintingPlatform();
+        // Qt, the fonts and the painter's caches and covers take a few megabytes between
+        // them; they come from a heap set up at once instead of page by page.
+        warmHeap(std::size_t(8) << 20);
+        loadAheadForCommand(arguments);
         app.emplace(qtArgc, qtArgv);
         limitPictureDecoding();
     }

@@ -157,6 +157,20 @@ TEST_F(CommandLineTest, info_refuses_and_accepts_exactly_the_files_convert_reads
         if (convert.exitCode == 0) {
             EXPECT_EQ(run("--info '" + path("out.qvtb") + "'").out, info.out);
         }
+        // An export loads its table while Qt starts, without its messages; a file that does
+        // not load must still be refused with the message a load gives, and one that does
+        // must give the picture of what --convert read from it.
+        const RunResult cut =
+            run("--export-cut '" + path("cut.png") + "' '" + file + "'" + c.options);
+        EXPECT_EQ(cut.exitCode, convert.exitCode) << cut.err;
+        EXPECT_EQ(cut.err, convert.err);
+        if (convert.exitCode == 0) {
+            ASSERT_EQ(
+                run("--export-cut '" + path("copy.png") + "' '" + path("out.qvtb") + "'").exitCode,
+                0);
+            EXPECT_EQ(QImage(QString::fromStdString(path("cut.png"))),
+                      QImage(QString::fromStdString(path("copy.png"))));
+        }
     }
     EXPECT_EQ(run("--info '" + path("good.qvtb") + "'").out,
               "Width : 16 Height : 16 Rows : 46 Columns : 65 Separation : 1\n");
