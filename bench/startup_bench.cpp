@@ -7,26 +7,16 @@
 // least that starting Qt's GUI and drawing two letters costs, the floor under every export.
 //   cuadrivista-startup-bench --fixtures DIR     only writes the two tables into DIR
 
+#include "bench/process_runs.h"
 #include "bench/startup_fixtures.h"
-#include "document/table_grid.h"
-#include "document/undo_store.h"
-#include "document/work_file.h"
 
-#include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
-#include <spawn.h>
 #include <string>
-#include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
-
-extern char** environ;
 
 namespace {
 
@@ -41,56 +31,6 @@ struct Command {
     std::vector<double> cpuSeconds = {};
 };
 
-struct RunTimes {
-    double wall = -1; // negative when the command failed
-    double cpu = 0;   // user and system time of the process
-};
-
-void writeTable(const fs::path& path, void (*make)(TableGrid&, UndoStore&))
-{
-    auto grid = std::make_unique<TableGrid>();
-    UndoStore undo;
-    make(*grid, undo);
-    std::ofstream out(path, std::ios::binary);
-    writeWorkFile(*grid, [&out](std::span<const std::uint8_t> bytes) {
-        out.write(reinterpret_cast<const char*>(bytes.data()),
-                  static_cast<std::streamsize>(bytes.size()));
-    });
-}
-
-// Wall and processor time of one whole process, its output thrown away.
-RunTimes runOnce(const std::string& program, const std::vector<std::string>& arguments)
-{
-    std::vector<char*> argv{const_cast<char*>(program.c_str())};
-    for (const std::string& a : arguments)
-        argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    const auto start = std::chrono::steady_clock::now();
-    pid_t pid = 0;
-    if (posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ) != 0)
-        return {};
-    int status = 0;
-    struct rusage usage {};
-    ::wait4(pid, &status, 0, &usage);
-    const auto end = std::chrono::steady_clock::now();
-    posix_spawn_file_actions_destroy(&actions);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
-        return {};
-    const auto seconds = [](const timeval& t) { return t.tv_sec + t.tv_usec / 1e6; };
-    return {std::chrono::duration<double>(end - start).count(),
-            seconds(usage.ru_utime) + seconds(usage.ru_stime)};
-}
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    const std::size_t n = values.size();
-    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -100,8 +40,8 @@ int main(int argc, char** argv)
         return 2;
     }
     if (std::string(argv[1]) == "--fixtures" && argc == 3) {
-        writeTable(fs::path(argv[2]) / "full-text.qvtb", makeFullTextTable);
-        writeTable(fs::path(argv[2]) / "chart.qvtb", makeChart);
+        writeTableFile(fs::path(argv[2]) / "full-text.qvtb", makeFullTextTable);
+        writeTableFile(fs::path(argv[2]) / "chart.qvtb", makeChart);
         return 0;
     }
     const std::string program = fs::absolute(argv[1]).string();
@@ -115,8 +55,8 @@ int main(int argc, char** argv)
     ::setenv("CUADRIVISTA_CONFIG_DIR", dir.c_str(), 1);
     const std::string text = (dir / "full-text.qvtb").string();
     const std::string chart = (dir / "chart.qvtb").string();
-    writeTable(text, makeFullTextTable);
-    writeTable(chart, makeChart);
+    writeTableFile(text, makeFullTextTable);
+    writeTableFile(chart, makeChart);
     constexpr int BatchFiles = 100;
     std::vector<std::string> batch{"--export-many", (dir / "out").string(), "png"};
     for (int i = 0; i < BatchFiles; ++i) {

@@ -3,7 +3,10 @@
 #include "document/table_grid.h"
 #include "document/table_template.h"
 #include "document/undo_store.h"
+#include "document/work_file.h"
 
+#include <fstream>
+#include <memory>
 #include <string>
 
 namespace {
@@ -84,4 +87,16 @@ void makeChart(TableGrid& grid, UndoStore& undo)
                      "Person " + std::to_string(d + 1) + "." + std::to_string(p + 1));
         }
     }
+}
+
+void writeTableFile(const std::filesystem::path& path, void (*make)(TableGrid&, UndoStore&))
+{
+    auto grid = std::make_unique<TableGrid>();
+    UndoStore undo;
+    make(*grid, undo);
+    std::ofstream out(path, std::ios::binary);
+    writeWorkFile(*grid, [&out](std::span<const std::uint8_t> bytes) {
+        out.write(reinterpret_cast<const char*>(bytes.data()),
+                  static_cast<std::streamsize>(bytes.size()));
+    });
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <filesystem>
+
 struct TableGrid;
 struct UndoStore;
 
@@ -11,3 +13,6 @@ void makeFullTextTable(TableGrid& grid, UndoStore& undo);
 // An organisation chart of 31 boxes on the template Horizontal 24 pixels: a director, five
 // departments and five people in each, boxes four cells wide, joined by connector lines.
 void makeChart(TableGrid& grid, UndoStore& undo);
+
+// Writes the table one of the makers above builds as a work file.
+void writeTableFile(const std::filesystem::path& path, void (*make)(TableGrid&, UndoStore&));
