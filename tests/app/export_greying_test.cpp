@@ -153,4 +153,33 @@ TEST_F(ExportGreying, ctrl_p_and_the_output_commands_do_nothing_without_a_table)
     EXPECT_FALSE(state.modified);
 }
 
+// Zoom only changes the view: it stays available without a table, and the zoom chosen then
+// is the one the table opens at.
+TEST_F(ExportGreying, zoom_without_a_table_asks_nothing_shows_bare_paper_and_stays_for_new)
+{
+    for (const int id : {ZoomInItem, ZoomOutItem, ActualSizeItem})
+        EXPECT_EQ(stateOf(id), ItemEnabled) << id;
+    const QRgb paper = window->canvas->grab().toImage().pixel(10, 10);
+    QTest::keyClick(window->canvas, Qt::Key_Plus, Qt::ControlModifier);
+    QApplication::processEvents();
+    QApplication::processEvents();
+    ASSERT_EQ(window->zoomPercent, 125);
+    expectNothingOpened("Ctrl++");
+    // No page frame or squared paper appears that 100% does not show.
+    const auto inked = [&] {
+        const QImage shown = window->canvas->grab().toImage();
+        int count = 0;
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x)
+                count += shown.pixel(x, y) != paper;
+        return count;
+    };
+    EXPECT_EQ(inked(), 0);
+
+    // New draws its table at that zoom.
+    run(3302);
+    EXPECT_EQ(window->zoomPercent, 125);
+    EXPECT_GT(inked(), 0);
+}
+
 } // namespace
