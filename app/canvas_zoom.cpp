@@ -100,7 +100,11 @@ void showTableAtZoom(MainWindow& w, bool tableChanged)
     const double wanted = canvasDeviceScale(w.zoomPercent, ratio);
     const bool stale = tableChanged || picture.isNull() ||
                        !sameScale(picture.width() / double(CanvasSize), wanted);
-    if (stale)
+    // Before New or Open the canvas is bare paper at every zoom: painting the empty grid would
+    // draw a page frame that 100% does not show.
+    if (stale && !s.tableOpen)
+        picture = deviceImage(s.view.screenBuffer, wanted, CanvasSize, CanvasSize);
+    else if (stale)
         picture = zoomedTablePicture(s.view.tableBitmap, *s.grid, s.painter, w.messages,
                                      w.zoomPercent, ratio);
     // Two zooms can share a device scale where it is held: only the pixel ratio differs.

@@ -73,12 +73,13 @@ bool isCopyConfigurator(int id)
 }
 
 // After New or a load: the table commands come alive, Undo waits for the first snapshot,
-// Paste keeps its state.
+// Paste keeps its state. The one list of them keeps what is greyed and what comes alive the
+// same.
 void enableTableCommands(MainWindow& w)
 {
-    for (const int id : {1104, 1006, SaveItem, 1012, 1010, 1011, 1020, 1025, 1050, 1023, 3300, 3301,
-                         ExportChartListItem, UpdateChartItem, MakeBoxItem, ConnectBoxesItem})
-        setItemState(w.menuItems, id, ItemEnabled);
+    for (const int id : TableCommands)
+        if (id != 1021)
+            setItemState(w.menuItems, id, ItemEnabled);
     setItemState(w.menuItems, 1051, ItemGreyed);
     setItemState(w.menuItems, RedoItem, ItemGreyed);
 }

@@ -21,9 +21,11 @@ constexpr int ItemChecked = 8;
 // The items of the current menu bar by command id.
 using MenuItems = std::map<int, QAction*>;
 
-// The commands greyed while no table is open.
-inline constexpr int TableCommands[] = {1104, 1006, 1012, 1010, 1011, 1051, 1021, 1020, 1025,
-                                        1050, 1023, 3300, 3301, 1053, 3312, 3313, 3314, 3315};
+// The commands greyed while no table is open. Like the two cut exports, the exports as PNG,
+// PDF and SVG and Print (1135..1138) have nothing to write before New or Open.
+inline constexpr int TableCommands[] = {1104, 1006, 1012, 1010, 1011, 1051, 1021, 1020,
+                                        1025, 1050, 1023, 3300, 3301, 1053, 3312, 3313,
+                                        3314, 3315, 1135, 1136, 1137, 1138};
 // The copy configurator items in the order of the copy switches.
 inline constexpr int CopyConfigItems[15] = {1072, 1073, 1074, 1075, 1076, 1077, 1078, 1079,
                                             1080, 1081, 1082, 1110, 1083, 1085, 1084};

@@ -95,7 +95,8 @@ QAction* addButton(MainWindow& w, QToolBar* bar, int id)
     return action;
 }
 
-// The item whose state the button shows; Export shows the state of its bitmap export.
+// The item whose state the button shows; Export shows the state of its bitmap export, which
+// every export and Print in its menu share.
 QAction* menuItemOf(const MainWindow& w, int id)
 {
     const auto found = w.menuItems.find(id);
@@ -191,7 +192,8 @@ void refreshToolBar(MainWindow& w)
         }
         if (id == ExportButton) {
             action->menu()->clear();
-            fillMenu(action->menu(), w, {1104, 1023});
+            fillMenu(action->menu(), w,
+                     {1104, 1023, ExportPngItem, ExportPdfItem, ExportSvgItem, PrintItem});
         }
         QAction* item = menuItemOf(w, id);
         if (!item)

@@ -13,6 +13,7 @@
 #include "document/undo_store.h"
 #include "i18n/editor_texts.h"
 #include "i18n/message_catalog.h"
+#include "tests/support/greyed_items.h"
 #include "tests/support/recording_messages.h"
 #include "tests/support/test_config_folder.h"
 #include "ui/canvas_widget.h"
@@ -351,10 +352,8 @@ TEST_F(ImportChartMenu, a_list_becomes_a_new_unsaved_table_shown_as_new_shows_on
         EXPECT_TRUE(state.modified);
         EXPECT_EQ(state.currentWorkFile, "");
         // Undo waits for the first change of the chart; Paste keeps the copy it had.
-        EXPECT_EQ(stateOf(1051), ItemGreyed);
-        EXPECT_EQ(stateOf(1021), ItemEnabled);
-        for (const int id : {1104, 1006, 1012, 1010, 1011, 1020, 1025, 1050, 1023, 3300, 3301})
-            EXPECT_EQ(stateOf(id), ItemEnabled) << id;
+        for (const int id : GreyedWithoutTable)
+            EXPECT_EQ(stateOf(id), id == 1051 ? ItemGreyed : ItemEnabled) << id;
         EXPECT_EQ(state.editing.marks.count, 0);
         // The first change earns Undo, which goes back to the chart, not to the old table.
         takeSnapshot(state.undo, *state.grid);
@@ -376,10 +375,8 @@ TEST_F(ImportChartMenu, import_with_no_table_open_brings_the_table_commands_to_l
     importList(write("pair.csv", "id,name,manager\n1,Ann,\n2,Bo,1\n"));
     EXPECT_TRUE(state.tableOpen);
     EXPECT_TRUE(state.modified);
-    for (const int id : TableCommands) {
-        const bool waits = id == 1051 || id == 1021;
-        EXPECT_EQ(stateOf(id), waits ? ItemGreyed : ItemEnabled) << id;
-    }
+    for (const int id : GreyedWithoutTable)
+        EXPECT_EQ(stateOf(id), waitsAfterNew(id) ? ItemGreyed : ItemEnabled) << id;
     // A rebuilt menu bar keeps the item and greys Undo still.
     run(2009);
     EXPECT_EQ(stateOf(ImportChartItem), ItemEnabled);

@@ -10,6 +10,7 @@
 #include "i18n/export_texts.h"
 #include "i18n/help_texts.h"
 #include "i18n/message_catalog.h"
+#include "tests/support/greyed_items.h"
 #include "tests/support/recording_messages.h"
 #include "ui/canvas_widget.h"
 
@@ -25,6 +26,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -113,20 +115,27 @@ class Editor : public ::testing::Test {
 const int AlwaysAvailable[] = {1007, 1027, 3302, 3307, 1005, 1002, 2006, 2011,
                                1070, 1071, 1072, 3308, 1090, 1008, 1015};
 
+bool listedAsGreyed(int id)
+{
+    return std::find(std::begin(GreyedWithoutTable), std::end(GreyedWithoutTable), id) !=
+           std::end(GreyedWithoutTable);
+}
+
 TEST_F(Editor, table_commands_are_greyed_until_a_table_exists_then_undo_and_paste_wait)
 {
     start();
-    for (const int id : TableCommands)
+    for (const int id : GreyedWithoutTable)
         EXPECT_EQ(stateOf(id), ItemGreyed) << id;
     for (const int id : AlwaysAvailable)
         EXPECT_NE(stateOf(id), ItemGreyed) << id;
+    // Those and Redo, with nothing to redo, are all: no other item is greyed.
+    for (const auto& [id, item] : window->menuItems)
+        EXPECT_EQ(stateOf(id) == ItemGreyed, listedAsGreyed(id) || id == RedoItem) << id;
 
     run(3302);
     EXPECT_TRUE(state.tableOpen);
-    for (const int id : TableCommands) {
-        const bool waits = id == 1051 || id == 1021;
-        EXPECT_EQ(stateOf(id), waits ? ItemGreyed : ItemEnabled) << id;
-    }
+    for (const int id : GreyedWithoutTable)
+        EXPECT_EQ(stateOf(id), waitsAfterNew(id) ? ItemGreyed : ItemEnabled) << id;
     EXPECT_FALSE(state.modified);
 
     // The first snapshot earns Undo; a Create table with nothing selected changes no cell, so
@@ -198,7 +207,7 @@ TEST_F(Editor, english_chosen_without_a_table_rebuilds_the_menus_and_keeps_every
     EXPECT_EQ(menuTitle(0), "Operations");
     EXPECT_EQ(window->windowTitle().toStdString(),
               std::string(catalogText(CatalogTable::ChartMenu)));
-    for (const int id : TableCommands)
+    for (const int id : GreyedWithoutTable)
         EXPECT_EQ(stateOf(id), ItemGreyed) << id;
     EXPECT_EQ(stateOf(1095), ItemChecked); // Greek
     EXPECT_EQ(stateOf(1090), ItemEnabled);
@@ -311,7 +320,7 @@ TEST_F(Editor, favourite_background_before_any_capture_is_black_with_a_black_swa
             QImage::Format_RGB32);
     ASSERT_FALSE(swatch.isNull());
     EXPECT_EQ(swatch.pixel(8, 8), qRgb(0, 0, 0));
-    for (const int id : TableCommands)
+    for (const int id : GreyedWithoutTable)
         EXPECT_EQ(stateOf(id), ItemGreyed) << id;
     EXPECT_NE(readText(ini).find("Color fondo=0\r\n"), std::string::npos);
     EXPECT_FALSE(fs::exists(fs::path(state.programFolder) / "colorp.bmp"));
