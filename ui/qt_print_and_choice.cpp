@@ -41,6 +41,10 @@ PrintOutcome QtMessageService::printPicture(const PrintRequest& request)
     bool drawn = true;
     QPrintPreviewDialog preview(&printer, owner());
     preview.setWindowTitle(QString::fromStdString(request.title));
+    // Room to see the page: most of the window the preview opens over (Qt's own size shows
+    // an A4 page about a third of its size).
+    if (const QWidget* window = owner())
+        preview.resize(window->size() * 0.9);
     QObject::connect(
         &preview, &QPrintPreviewDialog::paintRequested, &preview, [&](QPrinter* target) {
             const QSize page = target->pageLayout().fullRectPixels(target->resolution()).size();
