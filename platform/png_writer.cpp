@@ -1,11 +1,15 @@
 #include "platform/png_writer.h"
 
+#include "platform/png_deflate.h"
+
 #include <png.h>
 
 #include <QtEndian>
 
+#include <algorithm>
 #include <array>
 #include <csetjmp>
+#include <utility>
 
 namespace {
 
@@ -31,7 +35,7 @@ struct PngWriter {
     PngWriter& operator=(const PngWriter&) = delete;
 };
 
-static_assert(Q_BYTE_ORDER == Q_LITTLE_ENDIAN, "the rows are handed to libpng as BGRA bytes");
+static_assert(Q_BYTE_ORDER == Q_LITTLE_ENDIAN, "the rows are read as BGRA bytes");
 
 // An opaque picture of at most 256 colours as palette indices: drawn tables have a few
 // dozen colours plus the shades of their text, and a byte a pixel gives zlib a third of the
@@ -52,13 +56,22 @@ class IndexedColours {
         return true;
     }
 
-    // The row's indices; every colour of the picture is in the palette by now.
-    void indexRow(const QImage& image, int y, std::uint8_t* out)
+    // The row's indices; every colour of the picture is in the palette by now. Safe to call
+    // from several threads at once.
+    void indexRow(const QImage& image, int y, std::uint8_t* out) const
     {
         const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
         const int width = image.width();
-        for (int x = 0; x < width; ++x)
-            out[x] = static_cast<std::uint8_t>(indexOf(line[x]));
+        QRgb last = 0;
+        int lastIndex = -1;
+        for (int x = 0; x < width; ++x) {
+            const QRgb colour = line[x] & 0xFFFFFFu;
+            if (lastIndex < 0 || colour != last) {
+                last = colour;
+                lastIndex = find(colour);
+            }
+            out[x] = static_cast<std::uint8_t>(lastIndex);
+        }
     }
 
     const std::vector<png_color>& palette() const { return palette_; }
@@ -66,13 +79,24 @@ class IndexedColours {
   private:
     static constexpr std::size_t Slots = 1024; // a hash four times the largest palette
 
+    static std::size_t slotOf(QRgb colour) { return (colour * 2654435761u) % Slots; }
+
+    // The index of a colour of the palette.
+    int find(QRgb colour) const
+    {
+        std::size_t slot = slotOf(colour);
+        while (values_[slot] >= 0 && keys_[slot] != colour)
+            slot = (slot + 1) % Slots;
+        return std::max<int>(values_[slot], 0);
+    }
+
     // The colour's index, added when new; -1 when the palette is full.
     int indexOf(QRgb pixel)
     {
         const QRgb colour = pixel & 0xFFFFFFu;
         if (haveLast_ && colour == last_)
             return lastIndex_;
-        std::size_t slot = (colour * 2654435761u) % Slots;
+        std::size_t slot = slotOf(colour);
         while (values_[slot] >= 0 && keys_[slot] != colour)
             slot = (slot + 1) % Slots;
         if (values_[slot] < 0) {
@@ -102,17 +126,59 @@ class IndexedColours {
     bool haveLast_ = false;
 };
 
-// libpng reports errors by longjmp; nothing with a destructor lives in this frame.
-bool writeRows(PngWriter& w, const QImage& image, bool alpha, IndexedColours* indexed,
-               std::vector<std::uint8_t>& row, std::vector<std::uint8_t>& out)
+// The bytes of row y as the image data holds them: the "up" filter (each byte less the one
+// above it), which drawn tables, large flat areas, compress best with at a fast level.
+void filteredRow(const QImage& image, const IndexedColours* indexed, bool alpha, int y,
+                 std::uint8_t* out)
+{
+    const int width = image.width();
+    out[0] = 2; // up
+    std::uint8_t* bytes = out + 1;
+    if (indexed) {
+        // A thread filters its rows in order: the row above is the one it indexed last.
+        thread_local std::vector<std::uint8_t> above;
+        thread_local std::vector<std::uint8_t> current;
+        thread_local std::pair<qint64, int> aboveIs{0, -1}; // picture and row
+        above.resize(static_cast<std::size_t>(width));
+        current.resize(static_cast<std::size_t>(width));
+        if (y > 0 && aboveIs != std::pair{image.cacheKey(), y - 1})
+            indexed->indexRow(image, y - 1, above.data());
+        indexed->indexRow(image, y, current.data());
+        for (int x = 0; x < width; ++x)
+            bytes[x] = static_cast<std::uint8_t>(current[std::size_t(x)] -
+                                                 (y > 0 ? above[std::size_t(x)] : 0));
+        above.swap(current);
+        aboveIs = {image.cacheKey(), y};
+        return;
+    }
+    // Qt's 32-bit pixels lie in memory as blue, green, red, then alpha or padding on this
+    // little-endian platform; the file wants red, green, blue (and alpha).
+    const int channels = alpha ? 4 : 3;
+    const auto* line = image.constScanLine(y);
+    const auto* up = y > 0 ? image.constScanLine(y - 1) : nullptr;
+    for (int x = 0; x < width; ++x) {
+        const std::uint8_t* p = line + 4 * x;
+        const std::uint8_t pixel[4] = {p[2], p[1], p[0], p[3]};
+        for (int c = 0; c < channels; ++c) {
+            std::uint8_t v = pixel[c];
+            if (up) {
+                const std::uint8_t* q = up + 4 * x;
+                const std::uint8_t above[4] = {q[2], q[1], q[0], q[3]};
+                v = static_cast<std::uint8_t>(v - above[c]);
+            }
+            bytes[channels * x + c] = v;
+        }
+    }
+}
+
+// libpng reports errors by longjmp; nothing with a destructor lives in this frame. libpng
+// writes the header chunks; the image data is deflated beforehand, in parallel.
+bool writeChunks(PngWriter& w, const QImage& image, bool alpha, const IndexedColours* indexed,
+                 const std::vector<std::uint8_t>& imageData, std::vector<std::uint8_t>& out)
 {
     if (setjmp(png_jmpbuf(w.png)))
         return false;
     png_set_write_fn(w.png, &out, appendBytes, noFlush);
-    // Drawn tables are large flat areas: a fast level with the "up" filter compresses them
-    // about as well as the slowest settings, in a fraction of the time.
-    png_set_compression_level(w.png, 3);
-    png_set_filter(w.png, PNG_FILTER_TYPE_BASE, PNG_FILTER_UP);
     const int colourType = indexed ? PNG_COLOR_TYPE_PALETTE
                            : alpha ? PNG_COLOR_TYPE_RGB_ALPHA
                                    : PNG_COLOR_TYPE_RGB;
@@ -126,23 +192,9 @@ bool writeRows(PngWriter& w, const QImage& image, bool alpha, IndexedColours* in
         png_set_pHYs(w.png, w.info, static_cast<png_uint_32>(image.dotsPerMeterX()),
                      static_cast<png_uint_32>(image.dotsPerMeterY()), PNG_RESOLUTION_METER);
     png_write_info(w.png, w.info);
-    if (indexed) {
-        for (int y = 0; y < image.height(); ++y) {
-            indexed->indexRow(image, y, row.data());
-            png_write_row(w.png, row.data());
-        }
-        png_write_end(w.png, w.info);
-        return true;
-    }
-    // The rows are Qt's 32-bit pixels as they lie in memory (blue, green, red, then alpha or
-    // padding on this little-endian platform); libpng reorders them and drops the padding
-    // while writing, so no converted copy of the picture is made.
-    png_set_bgr(w.png);
-    if (!alpha)
-        png_set_filler(w.png, 0, PNG_FILLER_AFTER);
-    for (int y = 0; y < image.height(); ++y)
-        png_write_row(w.png, image.constScanLine(y));
-    png_write_end(w.png, w.info);
+    png_write_chunk(w.png, reinterpret_cast<png_const_bytep>("IDAT"), imageData.data(),
+                    imageData.size());
+    png_write_chunk(w.png, reinterpret_cast<png_const_bytep>("IEND"), nullptr, 0);
     return true;
 }
 
@@ -158,12 +210,20 @@ std::vector<std::uint8_t> encodePng(const QImage& picture)
     PngWriter writer;
     if (!writer.png || !writer.info)
         return {};
-    std::vector<std::uint8_t> out;
-    out.reserve(static_cast<std::size_t>(image.sizeInBytes() / 8));
     IndexedColours colours;
     const bool indexed = !alpha && colours.collect(image);
-    std::vector<std::uint8_t> row(indexed ? static_cast<std::size_t>(image.width()) : 0);
-    if (!writeRows(writer, image, alpha, indexed ? &colours : nullptr, row, out))
+    const IndexedColours* palette = indexed ? &colours : nullptr;
+    const std::size_t rowBytes = 1 + static_cast<std::size_t>(image.width()) * (indexed ? 1
+                                                                                : alpha ? 4
+                                                                                        : 3);
+    const std::vector<std::uint8_t> imageData = deflatePngRows(
+        image.height(), rowBytes,
+        [&](int y, std::uint8_t* row) { filteredRow(image, palette, alpha, y, row); }, 3);
+    if (imageData.empty())
+        return {};
+    std::vector<std::uint8_t> out;
+    out.reserve(imageData.size() + 1024);
+    if (!writeChunks(writer, image, alpha, palette, imageData, out))
         return {};
     return out;
 }

@@ -67,6 +67,50 @@ TEST(PngWriter, keeps_every_pixel_in_the_smallest_fitting_colour_type)
     }
 }
 
+// Pictures of half a megabyte of image data and more are deflated in two parts at once; the
+// parts must join into one stream that gives back every pixel (zlib checks the sum of all
+// rows), whatever the colour type, including rows that repeat across the cut.
+TEST(PngWriter, large_pictures_deflated_in_parts_keep_every_pixel)
+{
+    const struct {
+        const char* what;
+        QImage image;
+        int expectedType;
+    } cases[] = {
+        {"palette, bands across the middle",
+         picture(1200, 500, QImage::Format_RGB32,
+                 [](int x, int y) { return qRgb((x / 7) % 25 * 10, y / 50 * 20, 3); }),
+         3},
+        {"RGB, noise",
+         picture(700, 301, QImage::Format_RGB32,
+                 [](int x, int y) {
+                     const unsigned v = (unsigned(x) * 2654435761u) ^ (unsigned(y) * 40503u);
+                     return qRgb(int(v & 255), int((v >> 8) & 255), int((v >> 16) & 255));
+                 }),
+         2},
+        {"RGB, one colour but the last row",
+         picture(1000, 300, QImage::Format_RGB32,
+                 [](int x, int y) { return y == 299 ? qRgb(x % 256, x / 256, 1) : qRgb(9, 9, 9); }),
+         2},
+        {"RGBA",
+         picture(
+             400, 401, QImage::Format_ARGB32,
+             [](int x, int y) { return qRgba(x % 256, y % 256, (x + y) % 256, (x * y) % 256); }),
+         6},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::vector<std::uint8_t> png = encodePng(c.image);
+        ASSERT_FALSE(png.empty());
+        EXPECT_EQ(colourType(png), c.expectedType);
+        const QImage decoded = QImage::fromData(png.data(), static_cast<int>(png.size()), "PNG");
+        ASSERT_FALSE(decoded.isNull());
+        const QImage::Format format =
+            c.image.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32;
+        EXPECT_EQ(decoded.convertToFormat(format), c.image.convertToFormat(format));
+    }
+}
+
 TEST(PngWriter, keeps_the_resolution_and_refuses_a_null_picture)
 {
     QImage image(2, 2, QImage::Format_RGB32);
