@@ -24,6 +24,19 @@ QImage picture(int width, int height, QImage::Format format,
     return image;
 }
 
+// The PNG of the image has the colour type given and decodes to the same pixels.
+void expectWrittenWhole(const QImage& image, int expectedType)
+{
+    const std::vector<std::uint8_t> png = encodePng(image);
+    ASSERT_FALSE(png.empty());
+    EXPECT_EQ(colourType(png), expectedType);
+    const QImage decoded = QImage::fromData(png.data(), static_cast<int>(png.size()), "PNG");
+    ASSERT_FALSE(decoded.isNull());
+    const QImage::Format format =
+        image.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32;
+    EXPECT_EQ(decoded.convertToFormat(format), image.convertToFormat(format));
+}
+
 TEST(PngWriter, keeps_every_pixel_in_the_smallest_fitting_colour_type)
 {
     const struct {
@@ -56,14 +69,7 @@ TEST(PngWriter, keeps_every_pixel_in_the_smallest_fitting_colour_type)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        const std::vector<std::uint8_t> png = encodePng(c.image);
-        ASSERT_FALSE(png.empty());
-        EXPECT_EQ(colourType(png), c.expectedType);
-        const QImage decoded = QImage::fromData(png.data(), static_cast<int>(png.size()), "PNG");
-        ASSERT_FALSE(decoded.isNull());
-        const QImage::Format format =
-            c.image.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32;
-        EXPECT_EQ(decoded.convertToFormat(format), c.image.convertToFormat(format));
+        expectWrittenWhole(c.image, c.expectedType);
     }
 }
 
@@ -100,14 +106,7 @@ TEST(PngWriter, large_pictures_deflated_in_parts_keep_every_pixel)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        const std::vector<std::uint8_t> png = encodePng(c.image);
-        ASSERT_FALSE(png.empty());
-        EXPECT_EQ(colourType(png), c.expectedType);
-        const QImage decoded = QImage::fromData(png.data(), static_cast<int>(png.size()), "PNG");
-        ASSERT_FALSE(decoded.isNull());
-        const QImage::Format format =
-            c.image.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32;
-        EXPECT_EQ(decoded.convertToFormat(format), c.image.convertToFormat(format));
+        expectWrittenWhole(c.image, c.expectedType);
     }
 }
 
