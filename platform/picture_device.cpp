@@ -106,13 +106,19 @@ void drawEmbeddedPicture(Raster& r, const QRectF& to, const QImage& picture, con
     QPainter& p = rasterPainter(r);
     if (!p.isActive())
         return;
-    p.save();
-    p.setWorldTransform(QTransform());
-    // Nothing is drawn outside the canvas on a device.
-    p.setClipRect(QRect(QPoint(0, 0), rasterSize(r)));
-    p.setOpacity(1.0);
-    p.setCompositionMode(QPainter::CompositionMode_SourceOver);
-    p.setRenderHint(QPainter::SmoothPixmapTransform, true);
+    // Only what differs is changed, and nothing is restored: a vector device writes every
+    // change of the painter's state into the page, and a table may show thousands of pictures.
+    if (!p.worldTransform().isIdentity())
+        p.setWorldTransform(QTransform());
+    // Nothing is drawn outside the canvas on a device, and no clip that text left applies.
+    const QRect canvas(QPoint(0, 0), rasterSize(r));
+    if (!p.hasClipping() || p.clipBoundingRect() != QRectF(canvas))
+        p.setClipRect(canvas);
+    if (p.opacity() != 1.0)
+        p.setOpacity(1.0);
+    if (p.compositionMode() != QPainter::CompositionMode_SourceOver)
+        p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    if (!p.testRenderHint(QPainter::SmoothPixmapTransform))
+        p.setRenderHint(QPainter::SmoothPixmapTransform, true);
     p.drawImage(to, picture, QRectF(from));
-    p.restore();
 }
