@@ -82,7 +82,8 @@ void drawResampledDevicePixels(Raster& r, const QImage& picture, const QRect& to
         return;
     QPainter& p = *painter;
     p.setClipRect(shown);
-    if (background)
+    // An opaque picture covers all it is drawn over: the background would not show.
+    if (background && picture.hasAlphaChannel())
         p.fillRect(shown, QColor::fromRgb(toQRgb(*background)));
     p.setRenderHint(QPainter::SmoothPixmapTransform, true);
     // The image clips the resampling to what lands on it, so only that part is computed.

@@ -94,9 +94,9 @@ class DeviceResolutionTest : public ::testing::Test {
         return cell;
     }
 
-    QImage paintAt(double scale)
+    QImage paintAt(double scale, QSize canvas = QSize(CanvasWidth, CanvasHeight))
     {
-        Raster r = createScaledRaster(CanvasWidth, CanvasHeight, scale);
+        Raster r = createScaledRaster(canvas.width(), canvas.height(), scale);
         clearRaster(r, Paper);
         paintTable(r, grid, grid.columns, grid.rows, 0, 0, Silver, painter, messages);
         return rasterImage(r).copy();
@@ -179,6 +179,27 @@ TEST_F(DeviceResolutionTest, at_any_scale_the_picture_fills_the_inside_of_its_bo
         }
         EXPECT_EQ(runs, "pkrkp");
     }
+}
+
+TEST_F(DeviceResolutionTest, a_slot_far_larger_than_the_canvas_shows_the_same_pixels_at_any_canvas)
+{
+    // On a canvas of 800 x 800 at 3x the part that shows is too large to be resampled into a
+    // picture of its own first and is resampled straight onto the canvas; on a small canvas
+    // it is not. Both show the same picture.
+    QImage picture(7, 5, QImage::Format_RGB32);
+    for (int y = 0; y < 5; ++y)
+        for (int x = 0; x < 7; ++x)
+            picture.setPixel(x, y, qRgb(x * 36, y * 60, (x * y * 40) % 256));
+    pictureCell(0, save(picture, "g.png"), QRect(-500, -300, 3000, 2000), White);
+    const QImage small = paintAt(3, QSize(100, 100));
+    const QImage large = paintAt(3, QSize(800, 800));
+    ASSERT_EQ(large.size(), QSize(2400, 2400));
+    int differing = 0;
+    for (int y = 0; y < small.height(); ++y)
+        for (int x = 0; x < small.width(); ++x)
+            differing += !closeTo(small.pixel(x, y), large.pixel(x, y), 2);
+    EXPECT_EQ(differing, 0);
+    EXPECT_NE(small.pixel(0, 0), small.pixel(299, 299));
 }
 
 TEST_F(DeviceResolutionTest, a_picture_after_a_cell_with_text_is_drawn)
