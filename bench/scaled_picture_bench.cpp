@@ -8,6 +8,7 @@
 #include "render/table_painter.h"
 
 #include <QImage>
+#include <QLinearGradient>
 #include <QPainter>
 
 #include <benchmark/benchmark.h>
@@ -34,9 +35,13 @@ struct PictureTable {
         startPictureCodecs();
         std::filesystem::create_directories(folder);
         const std::string photo = (folder / "photo.jpg").string();
+        // A photo's thousands of colours: a gradient, with a flat block in it.
         QImage large(2000, 1500, QImage::Format_RGB32);
         QPainter p(&large);
-        p.fillRect(large.rect(), QColor(40, 90, 160));
+        QLinearGradient shade(0, 0, 2000, 1500);
+        shade.setColorAt(0, QColor(40, 90, 160));
+        shade.setColorAt(1, QColor(230, 200, 170));
+        p.fillRect(large.rect(), shade);
         p.fillRect(200, 200, 1200, 800, QColor(220, 180, 60));
         p.end();
         large.save(QString::fromStdString(photo), "JPEG", 90);
@@ -83,6 +88,29 @@ BENCHMARK_CAPTURE(exportPictureTable, png, ".png")
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(exportPictureTable, pdf, ".pdf")
     ->Name("scaled_pictures/export_pdf")
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond);
+
+// The painting alone, without encoding the picture: on a raster at three times the size, with
+// the pictures already fitted (as the window repaints at a zoom), or each paint from the files.
+void paintPictureTable(benchmark::State& state)
+{
+    PictureTable t;
+    const bool fresh = state.range(0) != 0;
+    Raster canvas = createScaledRaster(1122, 1122, 3);
+    for (auto _ : state) {
+        if (fresh)
+            t.painter.pictures = PictureState();
+        clearRaster(canvas, White);
+        paintTable(canvas, *t.grid, t.grid->columns, t.grid->rows, 2, 2, t.grid->lineColour,
+                   t.painter, t.messages);
+        benchmark::DoNotOptimize(pixelAt(canvas, 10, 10));
+    }
+}
+BENCHMARK(paintPictureTable)
+    ->Name("scaled_pictures/paint_x3")
+    ->ArgName("from_files")
+    ->Arg(0)
     ->Arg(1)
     ->Unit(benchmark::kMillisecond);
 
