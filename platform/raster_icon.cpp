@@ -1,3 +1,4 @@
+#include "platform/raster_icon.h"
 #include "platform/raster.h"
 
 #include "platform/file_read.h"
@@ -7,6 +8,8 @@
 #include <QImage>
 #include <QImageReader>
 #include <QPainter>
+
+#include <algorithm>
 
 #include <cstdint>
 #include <optional>
@@ -64,9 +67,9 @@ std::optional<QImage> readBestImage(QImageReader& reader, int width, int height)
         return std::nullopt;
     return image;
 }
-} // namespace
 
-std::optional<QImage> loadIcon(const std::string& path, int width, int height)
+// The image of the icon file that best suits width x height, as the file holds it.
+std::optional<QImage> bestIconImage(const std::string& path, int width, int height)
 {
     if (width < 0 || height < 0)
         return std::nullopt;
@@ -87,14 +90,34 @@ std::optional<QImage> loadIcon(const std::string& path, int width, int height)
     std::optional<QImage> icon = readBestImage(reader, width, height);
     if (!icon)
         return std::nullopt;
+    return icon->convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+} // namespace
 
+std::optional<QImage> loadIcon(const std::string& path, int width, int height)
+{
+    std::optional<QImage> icon = bestIconImage(path, width, height);
+    if (!icon)
+        return std::nullopt;
     // A size of 0 keeps the image's own size, as DrawIconEx does.
     const int w = width == 0 ? icon->width() : width;
     const int h = height == 0 ? icon->height() : height;
-    QImage source = icon->convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    if (std::int64_t(w) * h <= MaxScaledIconPixels && source.size() != QSize(w, h))
-        source = source.scaled(w, h, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    return source;
+    if (std::int64_t(w) * h <= MaxScaledIconPixels && icon->size() != QSize(w, h))
+        *icon = icon->scaled(w, h, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return icon;
+}
+
+std::optional<QImage> loadIconUpTo(const std::string& path, int maxWidth, int maxHeight)
+{
+    if (maxWidth <= 0 || maxHeight <= 0)
+        return std::nullopt;
+    std::optional<QImage> icon = bestIconImage(path, maxWidth, maxHeight);
+    if (!icon)
+        return std::nullopt;
+    const QSize up(std::min(icon->width(), maxWidth), std::min(icon->height(), maxHeight));
+    if (up != icon->size())
+        *icon = icon->scaled(up, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return icon;
 }
 
 void drawIconImage(Raster& r, const QImage& icon, int x, int y, int width, int height)

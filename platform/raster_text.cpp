@@ -119,9 +119,13 @@ void drawLineText(Raster& r, const RasterFont& font, std::u16string_view text)
     if (r.tileColours && r.laterCover && !(turned && !justify && !decorated))
         forgetTileColours(*r.tileColours, *r.laterCover,
                           r.textClip.value_or(QRect(QPoint(0, 0), rasterSize(r))));
-    if (rasterOnDevice(r) && !turned) {
+    if (rasterOnDevice(r)) {
+        // A vector device keeps the line as text, turned under the painter's transform too,
+        // so that a PDF viewer finds it and an SVG holds it in a <text> element.
         drawLineAsText(p, origin, font, text, *shaped, justify ? r.justifyExtra : 0,
                        justify ? r.justifyBlanks : 0);
+        if (turned)
+            p.setWorldTransform(QTransform());
         return;
     }
     if (turned && decorated) {

@@ -17,10 +17,12 @@ void PictureCache::insert(const PictureKey& key, std::shared_ptr<const QImage> p
     const std::size_t size = static_cast<std::size_t>(picture->sizeInBytes());
     if (size > maxBytes_)
         return;
-    // An entry for an older version of the same file and slot is dropped at once.
+    // An entry for an older version of the same file and slot (at the same resolution) is
+    // dropped at once.
     entries_.remove_if([&](const Entry& e) {
-        const bool stale =
-            e.key.path == key.path && e.key.width == key.width && e.key.height == key.height;
+        const bool stale = e.key.path == key.path && e.key.width == key.width &&
+                           e.key.height == key.height && e.key.deviceWidth == key.deviceWidth &&
+                           e.key.deviceHeight == key.deviceHeight;
         if (stale)
             bytes_ -= e.bytes;
         return stale;

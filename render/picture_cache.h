@@ -11,8 +11,10 @@
 #include <string>
 
 // Identifies one fitted picture: the file as it is on disk now (path, size, modification
-// time) and the slot it was fitted to. A file that changes gets a new key, so it is read
-// again; what is shown is always what a fresh load would show.
+// time) and the slot it was fitted to, and for a picture painted at a scale or on a vector
+// device, the size in device pixels it was resampled to from the file (0 x 0 for the 96-dpi
+// picture). A file that changes gets a new key, so it is read again; what is shown is always
+// what a fresh load would show.
 struct PictureKey {
     std::string path;
     std::int64_t fileSize = 0;
@@ -21,6 +23,8 @@ struct PictureKey {
     int height = 0;
     Colour background = 0;
     bool keepAspect = true;
+    int deviceWidth = 0;
+    int deviceHeight = 0;
 
     bool operator==(const PictureKey&) const = default;
 };

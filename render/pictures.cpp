@@ -1,7 +1,11 @@
 #include "render/pictures.h"
 
+#include "render/picture_fit.h"
+#include "render/pictures_device.h"
+
 #include "platform/message_service.h"
 #include "platform/picture_codec.h"
+#include "platform/picture_device.h"
 #include "platform/raster.h"
 
 #include <QPainter>
@@ -106,18 +110,12 @@ std::optional<QSize> fitToSlot(double iw, double ih, int w, int h, bool keepAspe
     return QSize(w, h);
 }
 
-struct Fitted {
-    std::shared_ptr<const QImage> source;
-    QSize size;
-    PictureKey key;
-};
-
 // Within a paint the stamps taken at its start stand; a direct load looks at the file now.
 enum class Stamps { OfThisPaint, Now };
 
-std::optional<Fitted> fitted(const std::string& path, Colour background, int w, int h,
-                             bool keepAspect, Stamps stamps, PictureState& state,
-                             MessageService& messages)
+std::optional<FittedPicture> fitted(const std::string& path, Colour background, int w, int h,
+                                    bool keepAspect, Stamps stamps, PictureState& state,
+                                    MessageService& messages)
 {
     if (keepAspect && (w == 0 || h == 0))
         return std::nullopt;
@@ -133,8 +131,9 @@ std::optional<Fitted> fitted(const std::string& path, Colour background, int w, 
     const auto size = fitToSlot(source->width(), source->height(), w, h, keepAspect);
     if (!size)
         return std::nullopt;
-    return Fitted{std::move(source), *size,
-                  PictureKey{path, stamp.size, stamp.modifiedNs, w, h, background, keepAspect}};
+    return FittedPicture{
+        std::move(source), *size,
+        PictureKey{path, stamp.size, stamp.modifiedNs, w, h, background, keepAspect}};
 }
 
 QRect heldPart(const QImage& held)
@@ -142,11 +141,13 @@ QRect heldPart(const QImage& held)
     return QRect(held.offset(), held.size());
 }
 
+} // namespace
+
 // The fitted picture over at least `part`: held from its top-left corner when that stays
 // small, so that every cell showing the file in a slot of that size shares one scaling, and
 // scaled on its own otherwise. What is scaled is exactly what the whole fitted picture holds
 // there.
-std::shared_ptr<const QImage> fittedPart(const Fitted& f, QRect part, PictureState& state)
+std::shared_ptr<const QImage> fittedPart(const FittedPicture& f, QRect part, PictureState& state)
 {
     std::shared_ptr<const QImage> held = state.cache.find(f.key);
     if (held && heldPart(*held).contains(part))
@@ -174,8 +175,6 @@ std::shared_ptr<const QImage> fittedPart(const Fitted& f, QRect part, PictureSta
     state.cache.insert(f.key, result);
     return result;
 }
-
-} // namespace
 
 void startPicturePaint(PictureState& state)
 {
@@ -226,22 +225,61 @@ std::optional<QSize> fittedPictureSize(const std::string& path, int slotWidth, i
     return f->size;
 }
 
+std::optional<FittedPicture> fittedOfThisPaint(const std::string& path, Colour background,
+                                               int slotWidth, int slotHeight, PictureState& state,
+                                               MessageService& messages)
+{
+    return fitted(path, background, slotWidth, slotHeight, true, Stamps::OfThisPaint, state,
+                  messages);
+}
+
 void drawFittedPicturePart(Raster& target, int x, int y, const std::string& path, int slotWidth,
                            int slotHeight, Colour background, QRect part, PictureState& state,
                            MessageService& messages)
 {
-    const auto f =
-        fitted(path, background, slotWidth, slotHeight, true, Stamps::OfThisPaint, state, messages);
+    const auto f = fittedOfThisPaint(path, background, slotWidth, slotHeight, state, messages);
     if (!f)
         return;
     part &= QRect(QPoint(0, 0), f->size);
     if (part.isEmpty())
         return;
+    if (rasterThroughPainter(target)) {
+        drawFittedPictureAtDeviceResolution(target, QPoint(x, y), *f, part, state);
+        return;
+    }
     const auto held = fittedPart(*f, part, state);
     if (!held)
         return;
-    rasterPainter(target).drawImage(QPoint(x + part.x(), y + part.y()), *held,
-                                    part.translated(-held->offset()));
+    // Whatever clip the text drawn before left on the raster's painter does not apply.
+    drawDevicePixels(target, QPoint(x + part.x(), y + part.y()), *held,
+                     part.translated(-held->offset()));
+}
+
+std::shared_ptr<const QImage> cachedIcon(const std::string& path, int width, int height,
+                                         QSize device,
+                                         const std::function<std::optional<QImage>()>& load,
+                                         PictureState& state)
+{
+    const FileStamp stamp = stampOf(path);
+    if (!stamp.exists)
+        return nullptr;
+    const PictureKey key{path, stamp.size, stamp.modifiedNs, width,          height,
+                         0,    false,      device.width(),   device.height()};
+    std::shared_ptr<const QImage> icon = state.icons.find(key);
+    if (icon)
+        return icon;
+    const auto unreadable = state.unreadableIcons.find(path);
+    if (unreadable != state.unreadableIcons.end() && unreadable->second == stamp.version())
+        return nullptr;
+    std::optional<QImage> loaded = load();
+    if (!loaded) {
+        state.unreadableIcons[path] = stamp.version();
+        return nullptr;
+    }
+    state.unreadableIcons.erase(path);
+    icon = std::make_shared<const QImage>(std::move(*loaded));
+    state.icons.insert(key, icon);
+    return icon;
 }
 
 void renderIcon(Raster& target, const std::string& path, int x1, int y1, int x2, int y2,
@@ -255,25 +293,14 @@ void renderIcon(Raster& target, const std::string& path, int x1, int y1, int x2,
     const QRect reach(x1, y1, width == 0 ? 256 : width, height == 0 ? 256 : height);
     if (!reach.intersects(QRect(0, 0, rasterWidth(target), rasterHeight(target))))
         return;
-    const FileStamp stamp = stampOf(path);
-    if (!stamp.exists)
+    if (rasterThroughPainter(target) && width > 0 && height > 0) {
+        renderIconAtDeviceResolution(target, path, QRect(x1, y1, width, height), state);
         return;
-    const PictureKey key{path, stamp.size, stamp.modifiedNs, width, height, 0, false};
-    std::shared_ptr<const QImage> icon = state.icons.find(key);
-    if (!icon) {
-        const auto unreadable = state.unreadableIcons.find(path);
-        if (unreadable != state.unreadableIcons.end() && unreadable->second == stamp.version())
-            return;
-        std::optional<QImage> loaded = loadIcon(path, width, height);
-        if (!loaded) {
-            state.unreadableIcons[path] = stamp.version();
-            return;
-        }
-        state.unreadableIcons.erase(path);
-        icon = std::make_shared<const QImage>(std::move(*loaded));
-        state.icons.insert(key, icon);
     }
-    drawIconImage(target, *icon, x1, y1, width, height);
+    const auto icon = cachedIcon(
+        path, width, height, {}, [&] { return loadIcon(path, width, height); }, state);
+    if (icon)
+        drawIconImage(target, *icon, x1, y1, width, height);
 }
 
 PictureReference splitPictureReference(const std::string& reference)

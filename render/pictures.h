@@ -70,13 +70,15 @@ std::optional<QSize> fittedPictureSize(const std::string& path, int slotWidth, i
 
 // ...and the part `part` (in the fitted picture's own coordinates) of the picture fitted to a
 // slot, drawn as copying the whole of loadPictureBitmap's result to (x, y) would draw it
-// there; only that part is scaled.
+// there; only that part is scaled. On a raster at a scale or on a vector device the same
+// place holds the picture taken from the file at that device's resolution.
 void drawFittedPicturePart(Raster& target, int x, int y, const std::string& path, int slotWidth,
                            int slotHeight, Colour background, QRect part, PictureState& state,
                            MessageService& messages);
 
 // Draws an icon file scaled to the rectangle from (x1, y1) to (x2, y2), both included, with
-// its transparency; nothing when the file cannot be loaded.
+// its transparency (at the device's resolution on a raster at a scale or a vector device);
+// nothing when the file cannot be loaded.
 void renderIcon(Raster& target, const std::string& path, int x1, int y1, int x2, int y2,
                 PictureState& state);
 

@@ -299,4 +299,42 @@ TEST_F(CommandLineTest, only_pdf_names_get_pdf_and_other_unknown_names_keep_jpeg
     }
 }
 
+TEST_F(CommandLineTest, a_pdf_embeds_each_picture_with_the_files_own_pixels_losslessly)
+{
+    if (!havePoppler())
+        GTEST_SKIP() << "pdfimages (Debian poppler-utils) is not installed";
+    // A small picture keeps its own pixels, not the fewer of its 96-dpi fit; a large one gets
+    // 300 to the inch of its box, not all of its own.
+    auto grid = std::make_unique<TableGrid>();
+    UndoStore undo;
+    createTable(*grid, undo, *templateByName("h16"));
+    const int sides[] = {40, 900};
+    for (int c = 0; c < 2; ++c) {
+        QImage picture(sides[c], sides[c], QImage::Format_RGB32);
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                picture.setPixel(x, y, (x + y) % 2 ? qRgb(200, 30, 30) : qRgb(20, 20, 220));
+        const std::string file = path("p" + std::to_string(c) + ".png");
+        ASSERT_TRUE(picture.save(QString::fromStdString(file), "PNG"));
+        CellRecord& cell = grid->at(0, c);
+        cell.inTable = 1;
+        cell.backColour = NoFillColour;
+        assignText(cell.picture, file + "|16777215");
+    }
+    const int box = grid->at(0, 0).right - grid->at(0, 0).left;
+    ConsoleMessageService messages(stderr);
+    ASSERT_TRUE(saveWorkFile(path("t.qvtb"), *grid, messages));
+    ASSERT_EQ(run("--export-cut '" + path("t.pdf") + "' '" + path("t.qvtb") + "'").exitCode, 0);
+
+    const std::vector<PdfImage> images =
+        pdfImages(commandOutput("pdfimages -list '" + path("t.pdf") + "'"));
+    ASSERT_EQ(images.size(), 2u);
+    EXPECT_EQ(images[0].width, 40);
+    EXPECT_EQ(images[0].height, 40);
+    EXPECT_GT(images[1].width, 2 * box);
+    EXPECT_LE(images[1].width, box * 300 / 96 + 1);
+    for (const PdfImage& image : images)
+        EXPECT_NE(image.encoding, "jpeg");
+}
+
 } // namespace

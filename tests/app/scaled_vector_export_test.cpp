@@ -23,9 +23,10 @@ std::string commandOutput(const std::string& command)
     return text;
 }
 
-const std::vector<std::u16string> BoxTexts = {u"Alba", u"Bruno", u"García", u"Dolores"};
+const std::vector<std::u16string> BoxTexts = {u"Alba", u"Bruno", u"García", u"Dolores", u"Ernesto"};
 
-// A table whose first row holds a text in each of its first cells, on white.
+// A table whose first row holds a text in each of its first cells, on white; the last of
+// them turned, running down its box.
 void writeTableWithTexts(const std::string& file)
 {
     auto grid = std::make_unique<TableGrid>();
@@ -37,6 +38,8 @@ void writeTableWithTexts(const std::string& file)
         cell.backColour = White;
         if (c < int(BoxTexts.size()))
             assignCellText(cell, BoxTexts[std::size_t(c)]);
+        if (c == int(BoxTexts.size()) - 1)
+            cell.alignment = AlignVerticalCentred;
     }
     ConsoleMessageService messages(stderr);
     ASSERT_TRUE(saveWorkFile(file, *grid, messages));
@@ -114,20 +117,33 @@ TEST_F(CommandLineTest, an_svg_holds_every_box_text_in_text_elements)
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     QXmlStreamReader xml(&file);
     QStringList texts;
+    // The transform of the group each text lies in: the turned one a quarter turn.
+    QStringList turns;
+    QString groupTransform;
     int paths = 0;
     while (!xml.atEnd()) {
         if (xml.readNext() != QXmlStreamReader::StartElement)
             continue;
-        if (xml.name() == u"text")
+        if (xml.name() == u"g") {
+            groupTransform = xml.attributes().value("transform").toString();
+        } else if (xml.name() == u"text") {
             texts << xml.readElementText(QXmlStreamReader::IncludeChildElements).trimmed();
-        else if (xml.name() == u"path" || xml.name() == u"rect" || xml.name() == u"polygon")
+            turns << groupTransform;
+        } else if (xml.name() == u"path" || xml.name() == u"rect" || xml.name() == u"polygon") {
             ++paths;
+        }
     }
     ASSERT_FALSE(xml.hasError()) << xml.errorString().toStdString();
     for (const std::u16string& box : BoxTexts)
         EXPECT_TRUE(texts.contains(QString::fromStdU16String(box)))
             << texts.join('|').toStdString();
     EXPECT_GT(paths, 0);
+    const qsizetype turned = texts.indexOf(QString::fromStdU16String(BoxTexts.back()));
+    ASSERT_GE(turned, 0);
+    EXPECT_TRUE(turns[turned].startsWith("matrix(0,1,-1,0,") ||
+                turns[turned].startsWith("matrix(0,-1,1,0,"))
+        << turns[turned].toStdString();
+    EXPECT_FALSE(turns[0].startsWith("matrix(0,")) << turns[0].toStdString();
 }
 
 } // namespace

@@ -143,6 +143,26 @@ TEST(PictureCache, stays_within_its_byte_bound)
     EXPECT_FALSE(cache.find(PictureKey{"0.png", 1, 1, 100, 100, 0, true}));
 }
 
+TEST(PictureCache, keeps_a_slot_at_each_resolution_and_drops_only_an_older_file_version)
+{
+    // A zoomed canvas and its 96-dpi picture share the cache: neither pushes the other out.
+    PictureCache cache;
+    const auto image = std::make_shared<QImage>(4, 4, QImage::Format_RGB32);
+    const PictureKey at96{"p.png", 1, 1, 10, 10, 0, true};
+    PictureKey at3x = at96;
+    at3x.deviceWidth = at3x.deviceHeight = 30;
+    cache.insert(at96, image);
+    cache.insert(at3x, image);
+    EXPECT_TRUE(cache.find(at96));
+    EXPECT_TRUE(cache.find(at3x));
+    PictureKey newer = at3x;
+    newer.modifiedNs = 2;
+    cache.insert(newer, image);
+    EXPECT_FALSE(cache.find(at3x));
+    EXPECT_TRUE(cache.find(newer));
+    EXPECT_TRUE(cache.find(at96));
+}
+
 struct ReferenceCase {
     const char* reference;
     const char* path;
