@@ -18,7 +18,7 @@ required_packages=(
   qt6-translations-l10n
   x11-utils imagemagick
   poppler-utils
-  libqt6svg6-dev
+  qt6-svg-dev
 )
 
 install_missing_packages() {
