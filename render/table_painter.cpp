@@ -36,15 +36,19 @@ PainterState& PainterState::operator=(PainterState&&) noexcept = default;
 
 namespace {
 
-// Each line is left out where later boxes and lines paint over all it could reach.
+// Each line is left out where later boxes and lines paint over all it could reach, and drawn
+// only where it can show.
 void drawConnectorLines(Raster& target, const CellRecord& cell, const CellPlacement& p,
                         const ShapeCover& shapes, int order)
 {
     for (const auto& [on, line] : {std::pair{cell.vertLineOn == 1, verticalLine(cell, p)},
                                    std::pair{cell.horzLineOn == 1, horizontalLine(cell, p)}}) {
-        if (on && !hiddenByLaterShapes(
-                      shapes, lineReach(target, line.x1, line.y1, line.x2, line.y2), order))
-            drawLine(target, line.x1, line.y1, line.x2, line.y2, Black);
+        if (!on)
+            continue;
+        const QRect reach = lineReach(target, line.x1, line.y1, line.x2, line.y2);
+        if (!hiddenByLaterShapes(shapes, reach, order))
+            drawLinePart(target, line.x1, line.y1, line.x2, line.y2, Black,
+                         shownPartOfReach(shapes, reach, order));
     }
 }
 
