@@ -248,4 +248,6 @@ bool drawIconFile(Raster& r, const std::string& path, int x, int y, int width, i
 // The two halves of drawIconFile, for callers that keep loaded icons: the image that best
 // suits the size, scaled to it (a huge size is left to the drawing); and its drawing.
 std::optional<QImage> loadIcon(const std::string& path, int width, int height);
-void drawIconImage(Raster& r, const QImage& icon, int x, int y, int width, int height);
+// With a part, nothing is drawn outside it: what later shapes paint over need not be drawn.
+void drawIconImage(Raster& r, const QImage& icon, int x, int y, int width, int height,
+                   const QRect* part = nullptr);

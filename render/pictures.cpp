@@ -245,7 +245,7 @@ void drawFittedPicturePart(Raster& target, int x, int y, const std::string& path
 }
 
 void renderIcon(Raster& target, const std::string& path, int x1, int y1, int x2, int y2,
-                PictureState& state)
+                PictureState& state, const QRect* part)
 {
     const int width = x2 - x1 + 1;
     const int height = y2 - y1 + 1;
@@ -273,7 +273,7 @@ void renderIcon(Raster& target, const std::string& path, int x1, int y1, int x2,
         icon = std::make_shared<const QImage>(std::move(*loaded));
         state.icons.insert(key, icon);
     }
-    drawIconImage(target, *icon, x1, y1, width, height);
+    drawIconImage(target, *icon, x1, y1, width, height, part);
 }
 
 PictureReference splitPictureReference(const std::string& reference)

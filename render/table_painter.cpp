@@ -12,6 +12,7 @@
 #include "render/cell_text_clip.h"
 #include "render/cell_text_cut.h"
 #include "render/hidden_cell_text.h"
+#include "render/icon_part.h"
 #include "render/number_format.h"
 #include "render/numeric_text.h"
 #include "render/picture_cover.h"
@@ -274,9 +275,17 @@ void drawTableCellContent(Raster& target, const TableGrid& grid, const CellRecor
     const std::string icon = readText(cell.icon);
     const int ix = x1 + thickness;
     const int iy = y1 + thickness;
-    if (fileExists(icon))
-        renderIcon(target, icon, ix, iy, ix + width - 1, iy + height - 1, state.pictures);
-    else
+    if (fileExists(icon)) {
+        // A size of 0 keeps the icon's own size, never larger than 256 pixels.
+        const QRect reach(ix, iy, width == 0 ? 256 : width, height == 0 ? 256 : height);
+        const auto parts = shownIconParts(target, shapes, reach, order);
+        if (!parts)
+            renderIcon(target, icon, ix, iy, ix + width - 1, iy + height - 1, state.pictures);
+        else
+            for (const QRect& part : *parts)
+                renderIcon(target, icon, ix, iy, ix + width - 1, iy + height - 1, state.pictures,
+                           &part);
+    } else
         drawBox(target, ix, iy, ix + width - 1, iy + height - 1, Black, BoxFill::Solid, Silver);
 }
 

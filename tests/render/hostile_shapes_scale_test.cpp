@@ -2,9 +2,11 @@
 #include "document/table_template.h"
 #include "document/undo_store.h"
 #include "platform/raster.h"
+#include "render/pictures.h"
 #include "render/table_painter.h"
 #include "tests/support/recording_messages.h"
 
+#include <QColor>
 #include <QImage>
 #include <QPaintDevice>
 #include <QPaintEngine>
@@ -13,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -116,6 +119,12 @@ class AreaEngine : public QPaintEngine {
         }
     }
     void drawPixmap(const QRectF& r, const QPixmap&, const QRectF&) override { add(r); }
+    void drawImage(const QRectF& r, const QImage&, const QRectF&, Qt::ImageConversionFlags) override
+    {
+        const double before = area;
+        add(r);
+        imageArea += area - before;
+    }
     void drawRects(const QRectF* rects, int count) override
     {
         for (int i = 0; i < count; ++i)
@@ -149,6 +158,7 @@ class AreaEngine : public QPaintEngine {
     Type type() const override { return User; }
 
     double area = 0;
+    double imageArea = 0; // of that, pictures and icons
 
   private:
     void add(const QRectF& r) { addDevice(transform_.mapRect(r.normalized())); }
@@ -224,6 +234,83 @@ TEST(HostileShapesAtScale, thickest_aslant_lines_at_scale_8_fill_a_bounded_area)
         << device.engine.area / canvas << " canvases for " << lines << " lines";
     // The clear fills the canvas at its device size.
     EXPECT_NEAR(canvas, 1122.0 * 8 * 1122 * 8, 1122.0 * 8 * 4);
+}
+
+// Table cells whose icons stretch over slots far larger than the canvas, each cell's box
+// (filled) painting over most of the icons before it.
+struct HugeIcons {
+    std::filesystem::path icon =
+        std::filesystem::temp_directory_path() / "cuadrivista-huge-slot-icon.ico";
+    std::unique_ptr<TableGrid> grid = std::make_unique<TableGrid>();
+
+    HugeIcons()
+    {
+        // Half-transparent pixels: the icons do not hide one another.
+        QImage image(4, 4, QImage::Format_ARGB32);
+        for (int y = 0; y < 4; ++y)
+            for (int x = 0; x < 4; ++x)
+                image.setPixel(x, y,
+                               (x + y) % 2 ? qRgba(32, 96, 192, 255) : qRgba(240, 160, 32, 128));
+        image.save(QString::fromStdString(icon.string()), "ICO");
+        UndoStore undo;
+        createTable(*grid, undo, *templateByName("h64"));
+        grid->rows = grid->columns = 4;
+        for (int i = 0; i < 4; ++i)
+            for (int j = 0; j < 4; ++j) {
+                CellRecord& c = grid->at(i, j);
+                c.tableRows = c.tableColumns = 4;
+                c.inTable = 1;
+                c.backColour = 0xE0F0FF;
+                assignText(c.icon, icon.string());
+                c.right = c.left + 4000;
+                c.bottom = c.top + 4000;
+            }
+    }
+    ~HugeIcons() { std::filesystem::remove(icon); }
+};
+
+// An icon is drawn at a scale only where the boxes after it leave it showing: the picture is
+// that of every box and icon drawn whole, and the device is asked to fill about a canvas, not
+// a canvas per icon.
+TEST(HostileShapesAtScale, icons_in_huge_slots_are_drawn_only_where_later_boxes_leave_them)
+{
+    const HugeIcons table;
+    const TableGrid& grid = *table.grid;
+    RecordingMessages messages;
+    constexpr int Width = 320, Height = 300, Offset = 2;
+    Raster painted = createScaledRaster(Width, Height, 4);
+    clearRaster(painted, White);
+    PainterState state;
+    state.exportMode = true;
+    paintTable(painted, grid, 4, 4, Offset, Offset, Black, state, messages);
+    Raster plain = createScaledRaster(Width, Height, 4);
+    clearRaster(plain, White);
+    PictureState pictures;
+    const int s = grid.separation, t = grid.lineThickness;
+    for (int i = 0; i < 4; ++i)
+        for (int j = 0; j < 4; ++j) {
+            const CellRecord& c = grid.at(i, j);
+            const int x1 = c.left + j * s + Offset, y1 = c.top + i * s + Offset;
+            const int w = c.right - c.left, h = c.bottom - c.top;
+            setPen(plain, t, PenStyle::Solid);
+            drawBox(plain, x1, y1, x1 + w, y1 + h, Black, BoxFill::Solid, c.backColour);
+            renderIcon(plain, table.icon.string(), x1 + t, y1 + t, x1 + t + w - 1, y1 + t + h - 1,
+                       pictures);
+        }
+    EXPECT_EQ(rasterImage(painted), rasterImage(plain));
+
+    constexpr int Side = 1122;
+    AreaDevice device(QSize(Side * 8, Side * 8));
+    {
+        Raster target = createDeviceRaster(device, Side, Side, 8);
+        PainterState onDevice;
+        onDevice.exportMode = true;
+        paintTable(target, grid, 4, 4, Offset, Offset, Black, onDevice, messages);
+    }
+    const double canvas = double(Side) * 8 * Side * 8;
+    // The last icon shows over most of the canvas; the others in strips a cell wide.
+    EXPECT_LE(device.engine.imageArea, 1.5 * canvas)
+        << device.engine.imageArea / canvas << " canvases of icons";
 }
 
 } // namespace

@@ -1,0 +1,19 @@
+#include "render/icon_part.h"
+
+#include "platform/raster.h"
+#include "render/shape_cover_rows.h"
+
+std::optional<std::vector<QRect>> shownIconParts(const Raster& target, const ShapeCover& shapes,
+                                                 const QRect& icon, int order)
+{
+    if (!rasterThroughPainter(target))
+        return std::nullopt;
+    const QRect onCanvas = icon & QRect(QPoint(0, 0), rasterSize(target));
+    if (onCanvas.isEmpty())
+        return std::vector<QRect>();
+    std::vector<QRect> parts;
+    for (const QRect& part : shownRowsOfReach(shapes, onCanvas, order))
+        if (const QRect inside = part & onCanvas; !inside.isEmpty())
+            parts.push_back(inside);
+    return parts;
+}
