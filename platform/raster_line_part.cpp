@@ -12,6 +12,12 @@ void drawLinePart(Raster& r, int x1, int y1, int x2, int y2, Colour colour, cons
         drawLine(r, x1, y1, x2, y2, colour);
         return;
     }
-    if (!part.isEmpty())
-        drawLineThroughPainter(r, x1, y1, x2, y2, colour, &part);
+    if (part.isEmpty())
+        return;
+    // A vector page is drawn smoothed by its viewer, which would leave a hairline where two
+    // shapes cut at the same edge meet: there the part reaches a tile into what later shapes
+    // paint over, so that they hide the edge.
+    const QRect drawn =
+        rasterOnDevice(r) ? part.adjusted(-CoverTile, -CoverTile, CoverTile, CoverTile) : part;
+    drawLineThroughPainter(r, x1, y1, x2, y2, colour, &drawn);
 }

@@ -15,5 +15,15 @@ std::optional<std::vector<QRect>> shownIconParts(const Raster& target, const Sha
     for (const QRect& part : shownRowsOfReach(shapes, onCanvas, order))
         if (const QRect inside = part & onCanvas; !inside.isEmpty())
             parts.push_back(inside);
-    return parts;
+    if (!rasterOnDevice(target) || parts.empty())
+        return parts;
+    // A vector page costs the same whatever part of an icon it shows, and its viewer draws it
+    // smoothed, which would leave a hairline where parts meet: there the icon is drawn once,
+    // over all its parts and a tile into what later shapes paint over, so that they hide its
+    // edges.
+    QRect all;
+    for (const QRect& part : parts)
+        all |= part;
+    return std::vector<QRect>{all.adjusted(-CoverTile, -CoverTile, CoverTile, CoverTile) &
+                              onCanvas};
 }
