@@ -130,9 +130,10 @@ void drawBoxPart(Raster& r, int x1, int y1, int x2, int y2, Colour outline, BoxF
                  Colour fillColour, const QRect& part);
 // Line with the current pen; the end point is not drawn.
 void drawLine(Raster& r, int x1, int y1, int x2, int y2, Colour colour);
-// The same line where it can show inside the part: every pixel there comes out as drawLine
-// paints it. Outside the part a scaled raster or a device gets nothing, the classic raster the
-// whole line (its pixels are bounded by the raster anyway).
+// The same line where it can show inside the part (whole tiles of a cover): every pixel there
+// comes out as drawLine paints it. Outside the part a scaled raster gets nothing, a vector
+// device at most a tile more, the classic raster the whole line (its pixels are bounded by the
+// raster anyway).
 void drawLinePart(Raster& r, int x1, int y1, int x2, int y2, Colour colour, const QRect& part);
 // Whether the outline of that box (square corners), or that line, with the current pen paints
 // every pixel of the raster: whatever was drawn before it is then hidden.
