@@ -130,6 +130,11 @@ void drawBoxPart(Raster& r, int x1, int y1, int x2, int y2, Colour outline, BoxF
                  Colour fillColour, const QRect& part);
 // Line with the current pen; the end point is not drawn.
 void drawLine(Raster& r, int x1, int y1, int x2, int y2, Colour colour);
+// The same line where it can show inside the part (whole tiles of a cover): every pixel there
+// comes out as drawLine paints it. Outside the part a scaled raster gets nothing, a vector
+// device at most a tile more, the classic raster the whole line (its pixels are bounded by the
+// raster anyway).
+void drawLinePart(Raster& r, int x1, int y1, int x2, int y2, Colour colour, const QRect& part);
 // Whether the outline of that box (square corners), or that line, with the current pen paints
 // every pixel of the raster: whatever was drawn before it is then hidden.
 bool boxOutlineCoversRaster(const Raster& r, int x1, int y1, int x2, int y2);
@@ -244,4 +249,6 @@ bool drawIconFile(Raster& r, const std::string& path, int x, int y, int width, i
 // The two halves of drawIconFile, for callers that keep loaded icons: the image that best
 // suits the size, scaled to it (a huge size is left to the drawing); and its drawing.
 std::optional<QImage> loadIcon(const std::string& path, int width, int height);
-void drawIconImage(Raster& r, const QImage& icon, int x, int y, int width, int height);
+// With a part, nothing is drawn outside it: what later shapes paint over need not be drawn.
+void drawIconImage(Raster& r, const QImage& icon, int x, int y, int width, int height,
+                   const QRect* part = nullptr);

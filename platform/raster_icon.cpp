@@ -120,7 +120,8 @@ std::optional<QImage> loadIconUpTo(const std::string& path, int maxWidth, int ma
     return icon;
 }
 
-void drawIconImage(Raster& r, const QImage& icon, int x, int y, int width, int height)
+void drawIconImage(Raster& r, const QImage& icon, int x, int y, int width, int height,
+                   const QRect* part)
 {
     const int w = width == 0 ? icon.width() : width;
     const int h = height == 0 ? icon.height() : height;
@@ -130,7 +131,9 @@ void drawIconImage(Raster& r, const QImage& icon, int x, int y, int width, int h
     p.save();
     p.setWorldTransform(QTransform());
     // Nothing is drawn outside the canvas on a device.
-    if (rasterOnDevice(r))
+    if (part)
+        p.setClipRect(*part & QRect(QPoint(0, 0), rasterSize(r)));
+    else if (rasterOnDevice(r))
         p.setClipRect(QRect(QPoint(0, 0), rasterSize(r)));
     else
         p.setClipping(false);

@@ -1,6 +1,8 @@
 #include "platform/raster_painter_shapes.h"
 
+#include "platform/raster_line_band.h"
 #include "platform/raster_pixels.h"
+#include "platform/raster_shape_clip.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -246,18 +248,21 @@ void drawBoxThroughPainter(Raster& r, int left, int top, int right, int bottom, 
     p.fillRect(area.rect(outerRight - t, outerTop, outerRight, outerBottom), pen);
 }
 
-void drawLineThroughPainter(Raster& r, int x1, int y1, int x2, int y2, Colour colour)
+void drawLineThroughPainter(Raster& r, int x1, int y1, int x2, int y2, Colour colour,
+                            const QRect* part)
 {
     const Coord dx = Coord{x2} - x1;
     const Coord dy = Coord{y2} - y1;
-    const QRect shown(0, 0, rasterWidth(r), rasterHeight(r));
+    QRect shown(0, 0, rasterWidth(r), rasterHeight(r));
+    if (part)
+        shown &= *part;
     if ((dx == 0 && dy == 0) || shown.isEmpty())
         return;
     ShapePainter painter(r, shown);
     if (!painter.active())
         return;
     QPainter& p = *painter;
-    const Area area{0, 0, shown.width(), shown.height()};
+    const Area area{shown.left(), shown.top(), Coord{shown.right()} + 1, Coord{shown.bottom()} + 1};
     const int t = std::max(1, r.penWidth);
     const bool dotted = r.penStyle == PenStyle::Dotted && t == 1;
     if ((dx == 0 || dy == 0) && !dotted) {
@@ -274,11 +279,27 @@ void drawLineThroughPainter(Raster& r, int x1, int y1, int x2, int y2, Colour co
         }
         return;
     }
+    if (t > 1) {
+        // The band drawLine's runs paint, cut to the canvas; the part is left to the painter's
+        // clip, so that the band's edges, and the pixels they pass exactly through the centres
+        // of, come out the same whatever part is drawn.
+        const QPolygonF band = clipConvexPolygon(lineBand(x1, y1, x2, y2, t),
+                                                 QRectF(-double(Margin), -double(Margin),
+                                                        double(rasterWidth(r) + 2 * Margin),
+                                                        double(rasterHeight(r) + 2 * Margin)));
+        if (band.isEmpty())
+            return;
+        p.setBrush(qColour(colour));
+        p.drawPolygon(band);
+        return;
+    }
+    // A pixel-wide line is cut to the canvas only, so that the dots of a dotted one keep
+    // their places whatever part is drawn.
     QPointF a(x1 + 0.5, y1 + 0.5);
     QPointF b(x2 + 0.5, y2 + 0.5);
     const double reach = t + Margin;
-    if (!clipSegment(a, b,
-                     QRectF(-reach, -reach, shown.width() + 2 * reach, shown.height() + 2 * reach)))
+    if (!clipSegment(
+            a, b, QRectF(-reach, -reach, rasterWidth(r) + 2 * reach, rasterHeight(r) + 2 * reach)))
         return;
     QPen pen(qColour(colour), double(t), dotted ? Qt::CustomDashLine : Qt::SolidLine, Qt::FlatCap,
              Qt::MiterJoin);

@@ -8,4 +8,6 @@
 // part, when given) is drawn, so a shape of any size costs what shows of it.
 void drawBoxThroughPainter(Raster& r, int x1, int y1, int x2, int y2, Colour outline, BoxFill fill,
                            Colour fillColour, int cornerRadius, const QRect* part);
-void drawLineThroughPainter(Raster& r, int x1, int y1, int x2, int y2, Colour colour);
+// A line of a pen wider than a pixel is drawn as the band of drawLine's pixels (lineBand).
+void drawLineThroughPainter(Raster& r, int x1, int y1, int x2, int y2, Colour colour,
+                            const QRect* part = nullptr);

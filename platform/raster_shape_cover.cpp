@@ -194,6 +194,10 @@ void addLineCover(RasterCover& cover, const Raster& r, int x1, int y1, int x2, i
     const int majorTiles = w.xMajor ? cover.columns : cover.rows;
     const int minorSize = w.xMajor ? height : width;
     const int minorTiles = w.xMajor ? cover.rows : cover.columns;
+    // Through the painter the line is drawLine's band with smooth edges, which strays up to a
+    // pixel from the runs across the major axis: only what lies that far inside them is
+    // certainly painted.
+    const bool smooth = rasterThroughPainter(r);
     const Coord lo = std::min(w.major(w.first), w.major(w.last - 1));
     const Coord hi = std::max(w.major(w.first), w.major(w.last - 1)) + 1;
     const auto [firstTile, lastTile] = wholeTiles(lo, hi, majorSize, majorTiles);
@@ -203,8 +207,12 @@ void addLineCover(RasterCover& cover, const Raster& r, int x1, int y1, int x2, i
         const Coord lastPixel = std::min<Coord>(firstPixel + CoverTile, majorSize) - 1;
         const Coord startA = w.runStart((firstPixel - w.majorStart) * w.majorStep);
         const Coord startB = w.runStart((lastPixel - w.majorStart) * w.majorStep);
-        const Coord from = std::max(startA, startB);
-        const Coord to = std::min(startA, startB) + w.run;
+        Coord from = std::max(startA, startB);
+        Coord to = std::min(startA, startB) + w.run;
+        if (smooth) {
+            from += 1;
+            to -= 1;
+        }
         const auto [a, b] = wholeTiles(from, to, minorSize, minorTiles);
         for (int across = a; across < b; ++across)
             if (w.xMajor)
@@ -226,8 +234,10 @@ QRect lineReach(const Raster& r, int x1, int y1, int x2, int y2)
     const Coord fromB = w.runStart(w.last - 1);
     const Coord majorLo = std::min(a, b);
     const Coord majorHi = std::max(a, b) + 1;
-    const Coord minorLo = std::min(fromA, fromB);
-    const Coord minorHi = std::max(fromA, fromB) + w.run;
+    // The smooth band drawn through the painter reaches up to a pixel beyond the runs.
+    const Coord stray = rasterThroughPainter(r) && w.minorSpan != 0 ? 1 : 0;
+    const Coord minorLo = std::min(fromA, fromB) - stray;
+    const Coord minorHi = std::max(fromA, fromB) + w.run + stray;
     return w.xMajor ? clippedRect(r, majorLo, minorLo, majorHi, minorHi)
                     : clippedRect(r, minorLo, majorLo, minorHi, majorHi);
 }

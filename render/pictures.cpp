@@ -283,7 +283,7 @@ std::shared_ptr<const QImage> cachedIcon(const std::string& path, int width, int
 }
 
 void renderIcon(Raster& target, const std::string& path, int x1, int y1, int x2, int y2,
-                PictureState& state)
+                PictureState& state, const QRect* part)
 {
     const int width = x2 - x1 + 1;
     const int height = y2 - y1 + 1;
@@ -294,13 +294,13 @@ void renderIcon(Raster& target, const std::string& path, int x1, int y1, int x2,
     if (!reach.intersects(QRect(0, 0, rasterWidth(target), rasterHeight(target))))
         return;
     if (rasterThroughPainter(target) && width > 0 && height > 0) {
-        renderIconAtDeviceResolution(target, path, QRect(x1, y1, width, height), state);
+        renderIconAtDeviceResolution(target, path, QRect(x1, y1, width, height), state, part);
         return;
     }
     const auto icon = cachedIcon(
         path, width, height, {}, [&] { return loadIcon(path, width, height); }, state);
     if (icon)
-        drawIconImage(target, *icon, x1, y1, width, height);
+        drawIconImage(target, *icon, x1, y1, width, height, part);
 }
 
 PictureReference splitPictureReference(const std::string& reference)

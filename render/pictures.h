@@ -78,9 +78,9 @@ void drawFittedPicturePart(Raster& target, int x, int y, const std::string& path
 
 // Draws an icon file scaled to the rectangle from (x1, y1) to (x2, y2), both included, with
 // its transparency (at the device's resolution on a raster at a scale or a vector device);
-// nothing when the file cannot be loaded.
+// nothing when the file cannot be loaded. With a part, only inside it.
 void renderIcon(Raster& target, const std::string& path, int x1, int y1, int x2, int y2,
-                PictureState& state);
+                PictureState& state, const QRect* part = nullptr);
 
 // Splits a cell's picture reference "path|colour" into the path and the colour it had before
 // the picture was placed (0 when the colour text is not a number).

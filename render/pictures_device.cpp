@@ -103,7 +103,7 @@ void drawFittedPictureAtDeviceResolution(Raster& target, QPoint origin, const Fi
 }
 
 void renderIconAtDeviceResolution(Raster& target, const std::string& path, const QRect& box,
-                                  PictureState& state)
+                                  PictureState& state, const QRect* part)
 {
     if (box.isEmpty())
         return;
@@ -117,7 +117,7 @@ void renderIconAtDeviceResolution(Raster& target, const std::string& path, const
             path, box.width(), box.height(), up,
             [&] { return loadIconUpTo(path, up.width(), up.height()); }, state);
         if (icon)
-            drawIconImage(target, *icon, box.x(), box.y(), box.width(), box.height());
+            drawIconImage(target, *icon, box.x(), box.y(), box.width(), box.height(), part);
         return;
     }
     const QRect device = deviceRectOf(target, box);
@@ -129,8 +129,12 @@ void renderIconAtDeviceResolution(Raster& target, const std::string& path, const
         [&] { return loadIcon(path, device.width(), device.height()); }, state);
     if (!icon)
         return;
+    // Only the part later drawing leaves showing is resampled: an icon in a huge slot would
+    // otherwise be resampled over the whole canvas.
+    const QRect clip =
+        part ? deviceRectOf(target, *part) & target.image.rect() : target.image.rect();
     if (icon->size() == device.size())
         drawDevicePixels(target, device.topLeft(), *icon, icon->rect());
-    else
-        drawResampledDevicePixels(target, *icon, device, target.image.rect(), std::nullopt);
+    else if (!clip.isEmpty())
+        drawResampledDevicePixels(target, *icon, device, clip, std::nullopt);
 }

@@ -22,4 +22,4 @@ void drawFittedPictureAtDeviceResolution(Raster& target, QPoint origin, const Fi
 
 // Draws an icon file over a box of canvas pixels (not empty), the same way.
 void renderIconAtDeviceResolution(Raster& target, const std::string& path, const QRect& box,
-                                  PictureState& state);
+                                  PictureState& state, const QRect* part = nullptr);

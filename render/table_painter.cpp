@@ -12,6 +12,7 @@
 #include "render/cell_text_clip.h"
 #include "render/cell_text_cut.h"
 #include "render/hidden_cell_text.h"
+#include "render/icon_part.h"
 #include "render/number_format.h"
 #include "render/numeric_text.h"
 #include "render/picture_cover.h"
@@ -36,15 +37,19 @@ PainterState& PainterState::operator=(PainterState&&) noexcept = default;
 
 namespace {
 
-// Each line is left out where later boxes and lines paint over all it could reach.
+// Each line is left out where later boxes and lines paint over all it could reach, and drawn
+// only where it can show.
 void drawConnectorLines(Raster& target, const CellRecord& cell, const CellPlacement& p,
                         const ShapeCover& shapes, int order)
 {
     for (const auto& [on, line] : {std::pair{cell.vertLineOn == 1, verticalLine(cell, p)},
                                    std::pair{cell.horzLineOn == 1, horizontalLine(cell, p)}}) {
-        if (on && !hiddenByLaterShapes(
-                      shapes, lineReach(target, line.x1, line.y1, line.x2, line.y2), order))
-            drawLine(target, line.x1, line.y1, line.x2, line.y2, Black);
+        if (!on)
+            continue;
+        const QRect reach = lineReach(target, line.x1, line.y1, line.x2, line.y2);
+        if (!hiddenByLaterShapes(shapes, reach, order))
+            drawLinePart(target, line.x1, line.y1, line.x2, line.y2, Black,
+                         shownPartOfReach(shapes, reach, order));
     }
 }
 
@@ -270,9 +275,17 @@ void drawTableCellContent(Raster& target, const TableGrid& grid, const CellRecor
     const std::string icon = readText(cell.icon);
     const int ix = x1 + thickness;
     const int iy = y1 + thickness;
-    if (fileExists(icon))
-        renderIcon(target, icon, ix, iy, ix + width - 1, iy + height - 1, state.pictures);
-    else
+    if (fileExists(icon)) {
+        // A size of 0 keeps the icon's own size, never larger than 256 pixels.
+        const QRect reach(ix, iy, width == 0 ? 256 : width, height == 0 ? 256 : height);
+        const auto parts = shownIconParts(target, shapes, reach, order);
+        if (!parts)
+            renderIcon(target, icon, ix, iy, ix + width - 1, iy + height - 1, state.pictures);
+        else
+            for (const QRect& part : *parts)
+                renderIcon(target, icon, ix, iy, ix + width - 1, iy + height - 1, state.pictures,
+                           &part);
+    } else
         drawBox(target, ix, iy, ix + width - 1, iy + height - 1, Black, BoxFill::Solid, Silver);
 }
 
