@@ -5,8 +5,7 @@
 #include <vector>
 
 // The module's only exported symbol; everything else it holds stays its own.
-extern "C" __attribute__((visibility("default"))) int cuadrivista_run_editor(int argc,
-                                                                               char** argv)
+extern "C" __attribute__((visibility("default"))) int cuadrivista_run_editor(int argc, char** argv)
 {
     const std::vector<std::string> arguments(argv + 1, argv + argc);
     return runEditor(argc, argv, arguments);

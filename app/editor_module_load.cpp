@@ -26,8 +26,8 @@ std::string executablePath(const char* argv0)
 
 int refuseStart(const std::string& reason)
 {
-    const std::string message = editorModuleMissingText(startingLanguage(), CV_EDITOR_MODULE,
-                                                        reason);
+    const std::string message =
+        editorModuleMissingText(startingLanguage(), CV_EDITOR_MODULE, reason);
     std::fprintf(stderr, "%s\n", message.c_str());
     return 1;
 }

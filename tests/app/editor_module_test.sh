@@ -50,6 +50,7 @@ check "$alone" de_DE.UTF-8 5 "the editor cannot start" "cuadrivista --help"
 check "$alone" C "" "no se puede abrir el editor"
 check "$broken" fr_FR.UTF-8 "" "impossible d'ouvrir l'" "$broken/libcuadrivista-editor.so"
 check "$foreign" it_IT.UTF-8 "" "impossibile avviare l'editor" "cuadrivista_run_editor"
+check "$foreign" pt_BR.UTF-8 "" "abrir o editor: o seu m" "cuadrivista_run_editor"
 
 [ "$failures" -eq 0 ] || exit 1
 echo "the command line runs without the editor's libraries; a missing editor is reported"
