@@ -8,7 +8,6 @@
 #include "app/qt_translations.h"
 #include "app/recovery_keeper.h"
 #include "app/termination_signals.h"
-#include "i18n/locale_language.h"
 #include "i18n/message_catalog.h"
 #include "platform/picture_codec.h"
 #include "ui/canvas_widget.h"
@@ -21,7 +20,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 
 namespace {
 
@@ -39,16 +37,6 @@ bool quitAfterFirstFrame()
 }
 
 } // namespace
-
-Settings startingSettings(const std::string& path, std::string_view localeName)
-{
-    Settings settings = readSettings(path);
-    std::error_code error;
-    if (!std::filesystem::exists(path, error) && !error)
-        if (const std::optional<LanguageId> language = languageOfLocale(localeName))
-            settings.language = *language;
-    return settings;
-}
 
 int runEditor(int argc, char** argv, const std::vector<std::string>& arguments)
 {

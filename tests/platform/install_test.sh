@@ -25,6 +25,17 @@ for size in 16 22 24 32 48 64 128 256; do
 done
 # Settings are the user's, never files beside the installed program.
 [ "$(ls "$prefix/bin")" = cuadrivista ] || fail "more than the program in bin: $(ls "$prefix/bin")"
+# The editor is a module of its own, in the program's folder under the library folder, which
+# the installed program finds from where it lies.
+module=$(find "$prefix" -name libcuadrivista-editor.so)
+case "$module" in
+  "$prefix"/lib*/cuadrivista/libcuadrivista-editor.so) ;;
+  *) fail "the editor module is not in a lib*/cuadrivista folder: '$module'" ;;
+esac
+mkdir "$root/editor-config"
+QT_QPA_PLATFORM=offscreen CUADRIVISTA_QUIT_AFTER_FIRST_FRAME=1 \
+  CUADRIVISTA_CONFIG_DIR="$root/editor-config" "$prefix/bin/cuadrivista" ||
+  fail "the installed program does not start its editor"
 
 export XDG_DATA_HOME="$root/data-home" XDG_CONFIG_HOME="$root/config-home"
 export XDG_DATA_DIRS="$prefix/share" XDG_CONFIG_DIRS="$root/config-dir"
