@@ -2,11 +2,14 @@
 
 #include "i18n/catalog_data.h"
 
+#include <atomic>
 #include <cassert>
 
 namespace {
 
-LanguageId activeLanguage = Spanish;
+// Atomic: a command line loads its table on a second thread while the main one reads the
+// settings and sets the language; the load's texts may be made meanwhile.
+std::atomic<LanguageId> activeLanguage{Spanish};
 
 const CatalogTableData* tableData(CatalogTable table)
 {
@@ -21,12 +24,12 @@ const CatalogTableData* tableData(CatalogTable table)
 
 LanguageId currentLanguage()
 {
-    return activeLanguage;
+    return activeLanguage.load(std::memory_order_relaxed);
 }
 
 void setCurrentLanguage(LanguageId language)
 {
-    activeLanguage = language;
+    activeLanguage.store(language, std::memory_order_relaxed);
 }
 
 std::string_view catalogText(CatalogTable table, int row)
