@@ -3,6 +3,7 @@
 #include "platform/raster.h"
 #include "render/table_painter.h"
 #include "tests/support/recording_messages.h"
+#include "tests/support/smooth_resample.h"
 
 #include <QImage>
 #include <QPainter>
@@ -31,18 +32,6 @@ QImage gradient(int w, int h, int seed)
                            qRgb((x * 37 + seed * 50) % 256, (y * 53 + seed * 20) % 256,
                                 (x * y * 11 + seed) % 256));
     return image;
-}
-
-// The fitted picture made whole and independently of the painter: the picture scaled
-// smoothly to the fitted size on the background.
-QImage fullyScaled(const QImage& picture, QSize fitted, QRgb background)
-{
-    QImage full(fitted, QImage::Format_RGB32);
-    full.fill(background);
-    QPainter p(&full);
-    p.setRenderHint(QPainter::SmoothPixmapTransform, true);
-    p.drawImage(QRectF(QPointF(0, 0), fitted), picture, QRectF(picture.rect()));
-    return full;
 }
 
 class PictureEdgeTest : public ::testing::Test {
@@ -123,7 +112,7 @@ TEST_P(PictureEdgeCases, a_picture_draws_what_scaling_it_whole_and_clipping_to_t
         fitted.setHeight(int(std::nearbyint(ih / (iw / slot.width()))));
     else if (iw / slot.width() <= ih / slot.height() && slot.height() < ih)
         fitted.setWidth(int(std::nearbyint(iw / (ih / slot.height()))));
-    const QImage full = fullyScaled(picture, fitted, qRgb(255, 255, 255));
+    const QImage full = smoothlyResampled(picture, fitted, qRgb(255, 255, 255));
     const QPoint origin = c.box.topLeft() + QPoint(1, 1);
     int compared = 0;
     for (int y = 0; y < RasterHeight; ++y)
@@ -167,7 +156,7 @@ TEST_F(PictureEdgeTest,
         drawBox(expected, boxes[k].left(), boxes[k].top(), boxes[k].right() + 1,
                 boxes[k].bottom() + 1, Black, BoxFill::None, 0);
         const QImage full =
-            fullyScaled(picture, boxes[k].size() - QSize(2, 2), qRgb(255, 255, 255));
+            smoothlyResampled(picture, boxes[k].size() - QSize(2, 2), qRgb(255, 255, 255));
         QPainter(&expected.image).drawImage(boxes[k].topLeft() + QPoint(1, 1), full);
     }
     Raster r = paint();
@@ -190,12 +179,12 @@ TEST_F(PictureEdgeTest, a_file_is_decoded_once_while_its_size_and_time_stay_the_
     cell.right = 26;
     const Raster kept = paint();
     EXPECT_EQ(rasterImage(const_cast<Raster&>(kept)).pixel(10, 10),
-              fullyScaled(gradient(8, 8, 1), QSize(24, 28), qRgb(255, 255, 255)).pixel(9, 9));
+              smoothlyResampled(gradient(8, 8, 1), QSize(24, 28), qRgb(255, 255, 255)).pixel(9, 9));
     // A new time is a new version of the file, read again.
     std::filesystem::last_write_time(path, time + std::chrono::seconds(5));
     const Raster reread = paint();
     EXPECT_EQ(rasterImage(const_cast<Raster&>(reread)).pixel(10, 10),
-              fullyScaled(gradient(8, 8, 3), QSize(24, 28), qRgb(255, 255, 255)).pixel(9, 9));
+              smoothlyResampled(gradient(8, 8, 3), QSize(24, 28), qRgb(255, 255, 255)).pixel(9, 9));
 }
 
 TEST_F(PictureEdgeTest,

@@ -5,6 +5,7 @@
 #include "render/table_painter.h"
 #include "tests/platform/picture_fixtures.h"
 #include "tests/support/recording_messages.h"
+#include "tests/support/smooth_resample.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -38,17 +39,6 @@ QImage checkerboard(int w, int h, bool transparentGaps = false)
                                ? qRgb(20 + x * 15, 0, 200 - y * 10)
                                : (transparentGaps ? qRgba(0, 0, 0, 0) : qRgb(250, 240, 30)));
     return image;
-}
-
-// The file resampled independently of the painter: smoothly to the size, on the background.
-QImage resampled(const QImage& picture, QSize size, QRgb background)
-{
-    QImage full(size, QImage::Format_RGB32);
-    full.fill(background);
-    QPainter p(&full);
-    p.setRenderHint(QPainter::SmoothPixmapTransform, true);
-    p.drawImage(QRectF(QPointF(0, 0), size), picture, QRectF(picture.rect()));
-    return full;
 }
 
 class DeviceResolutionTest : public ::testing::Test {
@@ -131,7 +121,7 @@ TEST_P(PictureAtScale, the_picture_is_resampled_from_the_file_at_the_device_size
     pictureCell(0, save(c.picture, "p.png"), c.box, c.background);
     const QImage painted = paintAt(c.scale);
 
-    const QImage expected = resampled(
+    const QImage expected = smoothlyResampled(
         c.picture, c.fittedAt96 * c.scale,
         qRgb(c.background & 0xFF, (c.background >> 8) & 0xFF, (c.background >> 16) & 0xFF));
     const QPoint origin = (c.box.topLeft() + QPoint(1, 1)) * c.scale;
@@ -286,7 +276,7 @@ TEST_F(DeviceResolutionTest, a_vector_page_embeds_the_files_pixels_up_to_what_th
     ASSERT_EQ(pictures.size(), 3u);
     EXPECT_EQ(pictures[0].size(), QSize(12, 12));
     EXPECT_EQ(pictures[0].convertToFormat(QImage::Format_RGB32),
-              resampled(small, QSize(12, 12), qRgb(255, 255, 255)));
+              smoothlyResampled(small, QSize(12, 12), qRgb(255, 255, 255)));
     // A 10 x 10 slot at 300 dpi: 10 * 300 / 96 pixels, rounded up.
     EXPECT_EQ(pictures[1].size(), QSize(32, 32));
     EXPECT_EQ(pictures[2].size(), QSize(12, 12));
