@@ -1,5 +1,7 @@
 #include "platform/raster_shaped_text.h"
 
+#include "platform/raster_measured_text.h"
+
 #include <QCoreApplication>
 #include <QString>
 #include <QTextLayout>
@@ -19,18 +21,6 @@ constexpr std::size_t MaxCacheBytes = 32u << 20;
 // a table of thousands of font sizes then shapes nothing again. A table rarely uses more than
 // a few dozen fonts.
 constexpr std::size_t MaxCachedFonts = 4096;
-
-QString shapingString(std::u16string_view text)
-{
-    QString s(reinterpret_cast<const QChar*>(text.data()), qsizetype(text.size()));
-    // One printed line is one line: Qt would expand a tab to a tab stop and break at the
-    // Unicode separators; GDI prints them as ordinary characters.
-    for (QChar& c : s) {
-        if (c == u'\t' || c == QChar::LineSeparator || c == QChar::ParagraphSeparator)
-            c = u' ';
-    }
-    return s;
-}
 
 bool holdsRightToLeft(const QString& s)
 {
@@ -52,18 +42,6 @@ bool holdsRightToLeft(const QString& s)
         }
     }
     return false;
-}
-
-// Characters that shaping maps one to one onto glyphs in text order in the common faces:
-// Latin, Greek and Cyrillic letters without combining marks, and common punctuation and
-// symbols. Anything else is measured through the cursor positions of the layout.
-bool mapsToOneGlyph(char16_t c)
-{
-    return (c >= 0x20 && c <= 0x7E) || (c >= 0xA0 && c <= 0x2FF && c != 0xAD) ||
-           (c >= 0x370 && c <= 0x3FF) || (c >= 0x400 && c <= 0x482) || (c >= 0x48A && c <= 0x52F) ||
-           (c >= 0x1E00 && c <= 0x1FFF) || (c >= 0x2010 && c <= 0x2027) ||
-           (c >= 0x2030 && c <= 0x205E) || (c >= 0x20A0 && c <= 0x20CF) ||
-           (c >= 0x2100 && c <= 0x214F);
 }
 
 struct Key {
@@ -100,6 +78,10 @@ struct ShapeCache {
     std::unordered_set<std::uint64_t> fonts;
     bool cleanupRegistered = false;
 
+    // A full table's texts are some thousands; growing to that one rehash at a time costs
+    // more than the room.
+    ShapeCache() { entries.reserve(4096); }
+
     void clear()
     {
         entries.clear();
@@ -132,6 +114,29 @@ std::size_t costOf(const ShapedText& shaped, std::size_t units)
            shaped.prefix.size() * sizeof(int) + shaped.runs.size() * 64;
 }
 } // namespace
+
+QString shapingString(std::u16string_view text)
+{
+    QString s(reinterpret_cast<const QChar*>(text.data()), qsizetype(text.size()));
+    // One printed line is one line: Qt would expand a tab to a tab stop and break at the
+    // Unicode separators; GDI prints them as ordinary characters.
+    for (QChar& c : s) {
+        if (c == u'\t' || c == QChar::LineSeparator || c == QChar::ParagraphSeparator)
+            c = u' ';
+    }
+    return s;
+}
+
+// Latin, Greek and Cyrillic letters without combining marks, and common punctuation and
+// symbols. Anything else is measured through the cursor positions of the layout.
+bool mapsToOneGlyph(char16_t c)
+{
+    return (c >= 0x20 && c <= 0x7E) || (c >= 0xA0 && c <= 0x2FF && c != 0xAD) ||
+           (c >= 0x370 && c <= 0x3FF) || (c >= 0x400 && c <= 0x482) || (c >= 0x48A && c <= 0x52F) ||
+           (c >= 0x1E00 && c <= 0x1FFF) || (c >= 0x2010 && c <= 0x2027) ||
+           (c >= 0x2030 && c <= 0x205E) || (c >= 0x20A0 && c <= 0x20CF) ||
+           (c >= 0x2100 && c <= 0x214F);
+}
 
 ShapedText shapeUncached(const QFont& font, std::u16string_view text, bool withPrefix)
 {
@@ -192,30 +197,63 @@ ShapedText shapeUncached(const QFont& font, std::u16string_view text, bool withP
     return shaped;
 }
 
-std::shared_ptr<const ShapedText> shapedText(const RasterFont& font, std::u16string_view text)
+namespace {
+
+// The cached entry of a text, if any; one measured only is taken only when that is enough.
+std::shared_ptr<const ShapedText> cachedText(const RasterFont& font, std::u16string_view text,
+                                             bool measuredEnough)
 {
     ShapeCache& cache = shapeCache();
-    {
-        std::lock_guard lock(cache.mutex);
-        if (auto it = cache.entries.find(KeyView{font.serial, text}); it != cache.entries.end())
-            return it->second;
-    }
-    auto shaped = std::make_shared<const ShapedText>(shapeUncached(font.qtFont, text, true));
+    std::lock_guard lock(cache.mutex);
+    const auto it = cache.entries.find(KeyView{font.serial, text});
+    if (it == cache.entries.end() || (it->second->measuredOnly && !measuredEnough))
+        return nullptr;
+    return it->second;
+}
+
+// Keeps a text's entry, in place of one measured only.
+std::shared_ptr<const ShapedText> keepText(const RasterFont& font, std::u16string_view text,
+                                           std::shared_ptr<const ShapedText> shaped)
+{
+    ShapeCache& cache = shapeCache();
     const std::size_t cost = costOf(*shaped, text.size());
     std::lock_guard lock(cache.mutex);
     if (cache.bytes + cost > MaxCacheBytes ||
         (cache.fonts.size() >= MaxCachedFonts && cache.fonts.count(font.serial) == 0))
         cache.clear();
     cache.fonts.insert(font.serial);
-    const auto [it, inserted] =
-        cache.entries.emplace(Key{font.serial, std::u16string(text)}, std::move(shaped));
-    if (inserted)
+    auto [it, inserted] = cache.entries.try_emplace(Key{font.serial, std::u16string(text)}, shaped);
+    if (inserted) {
         cache.bytes += cost;
+    } else if (it->second->measuredOnly && !shaped->measuredOnly) {
+        cache.bytes += cost;
+        cache.bytes -= std::min(cache.bytes, costOf(*it->second, text.size()));
+        it->second = std::move(shaped);
+    }
     if (!cache.cleanupRegistered && QCoreApplication::instance()) {
         qAddPostRoutine(dropShapedTexts);
         cache.cleanupRegistered = true;
     }
     return it->second;
+}
+
+} // namespace
+
+std::shared_ptr<const ShapedText> shapedText(const RasterFont& font, std::u16string_view text)
+{
+    if (auto cached = cachedText(font, text, false))
+        return cached;
+    return keepText(font, text,
+                    std::make_shared<const ShapedText>(shapeUncached(font.qtFont, text, true)));
+}
+
+std::shared_ptr<const ShapedText> measuredText(const RasterFont& font, std::u16string_view text)
+{
+    if (auto cached = cachedText(font, text, true))
+        return cached;
+    if (auto measured = measureWithoutRuns(font.qtFont, text))
+        return keepText(font, text, std::make_shared<const ShapedText>(std::move(*measured)));
+    return shapedText(font, text);
 }
 
 int shapedWidth(const RasterFont& font, std::u16string_view text)

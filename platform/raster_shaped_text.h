@@ -22,13 +22,26 @@ struct ShapedText {
     // A single run with one glyph per UTF-16 unit in text order: part of the line can be
     // drawn from the run itself.
     bool glyphPerUnit = false;
+    // Only width and prefix are known (measureWithoutRuns): nothing to draw from.
+    bool measuredOnly = false;
 };
 
 // The shaped text, from the cache when the same font has shaped the same string before.
 std::shared_ptr<const ShapedText> shapedText(const RasterFont& font, std::u16string_view text);
 
+// The width and the widths of the leading parts of a text, from the cache when the same font
+// has shaped or measured the same string before; measured without glyph runs where that
+// gives the same widths. For finding where a line breaks, not for drawing.
+std::shared_ptr<const ShapedText> measuredText(const RasterFont& font, std::u16string_view text);
+
 // Width of a text shaped on its own, without keeping it.
 int shapedWidth(const RasterFont& font, std::u16string_view text);
+
+// The text as it is shaped: one printed line, tabs and Unicode separators printed as blanks.
+QString shapingString(std::u16string_view text);
+
+// Whether shaping maps the character to one glyph in text order in the common faces.
+bool mapsToOneGlyph(char16_t c);
 
 // Shapes a text with a font changed for one drawing (word spacing), without keeping it.
 ShapedText shapeUncached(const QFont& font, std::u16string_view text, bool withPrefix);

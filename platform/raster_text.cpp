@@ -215,7 +215,7 @@ int fitCount(const RasterFont& font, std::u16string_view text, int width)
     const int n = int(text.size());
     if (n == 0 || width < 0)
         return 0;
-    const auto shaped = shapedText(font, text);
+    const auto shaped = measuredText(font, text);
     int fit = n;
     if (!shaped->prefix.empty()) {
         const std::vector<int>& prefix = shaped->prefix;

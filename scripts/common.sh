@@ -7,7 +7,7 @@ build_dir="$repo_root/build"
 
 required_packages=(
   cmake g++ make pkg-config ccache
-  qt6-base-dev qt6-qpa-plugins qt6-image-formats-plugins libgl-dev
+  qt6-base-dev qt6-base-private-dev qt6-qpa-plugins qt6-image-formats-plugins libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libgif-dev libpng-dev
   fonts-liberation fonts-dejavu-core fonts-tlwg-garuda-ttf fontconfig
