@@ -3,6 +3,8 @@
 #include "app/command_line_support.h"
 #include "app/unshown_messages.h"
 #include "app/work_file_commands.h"
+#include "platform/raster.h"
+#include "render/page_frame.h"
 
 #include <optional>
 #include <thread>
@@ -43,6 +45,9 @@ void loadAhead(CommandTable& table, const std::string& path, bool previous)
                                       : loadWorkFile(a.path, *a.table->grid, a.table->undo, unshown,
                                                      LoadTarget::NewGrid);
         a.loaded = loaded != 0;
+        // The command paints on the canvas next; its pages are set up here while Qt's GUI
+        // is still starting on the main thread.
+        prepareRasterAhead(CanvasSize, CanvasSize);
     });
 }
 

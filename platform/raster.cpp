@@ -85,13 +85,24 @@ void unmapPixels(void* mapping)
 // Pixels in memory the system hands over with every page already in place, in large pages
 // where it can: a canvas is 5 MB, and having each of its 1,200 small pages brought in by
 // its own fault, on first write, costs more than painting a table on it.
-QImage imageOnPopulatedPages(int width, int height)
+// The length of the mapping of a raster's pixels, 0 when none can be made.
+std::size_t pixelMappingLength(int width, int height)
 {
+    if (width <= 0 || height <= 0)
+        return 0;
     const auto bytesPerLine = static_cast<std::size_t>(width) * 4;
     if (bytesPerLine > static_cast<std::size_t>(std::numeric_limits<qsizetype>::max()) ||
         static_cast<std::size_t>(height) > (std::size_t(1) << 40) / bytesPerLine)
+        return 0;
+    return MappingHeader + bytesPerLine * static_cast<std::size_t>(height);
+}
+
+QImage imageOnPopulatedPages(int width, int height)
+{
+    const std::size_t length = pixelMappingLength(width, height);
+    if (length == 0)
         return {};
-    const std::size_t length = MappingHeader + bytesPerLine * static_cast<std::size_t>(height);
+    const auto bytesPerLine = static_cast<std::size_t>(width) * 4;
     void* mapping = mapPopulatedPages(length);
     if (mapping == nullptr)
         return {};
@@ -104,6 +115,12 @@ QImage imageOnPopulatedPages(int width, int height)
 }
 
 } // namespace
+
+void prepareRasterAhead(int width, int height)
+{
+    if (const std::size_t length = pixelMappingLength(width, height); length > 0)
+        populateAhead(length);
+}
 
 Raster createUnclearedRaster(int width, int height)
 {

@@ -75,6 +75,11 @@ struct TextSize {
     int height = 0;
 };
 
+// Sets up the pixels of a raster of this size now, for the next createUnclearedRaster or
+// createRaster of the size to take: a thread that has finished its own part of the start
+// readies the canvas while the painting thread is still busy.
+void prepareRasterAhead(int width, int height);
+
 Raster createRaster(int width, int height);
 // The same without painting it black: its pixels are undefined until cleared. For a raster
 // every use of which starts by clearing it whole, where the black would be painted over.
