@@ -104,10 +104,12 @@ void runHeadless(const char* programPath, const std::vector<std::string>& argume
     std::optional<QGuiApplication> app;
     if (command && command->needs == CommandNeeds::Painting) {
         preparePaintingPlatform();
+        shareHeapAcrossThreads();
+        // The table is read from its file on a thread of its own while Qt's GUI starts.
+        loadAheadForCommand(arguments);
         // Qt, the fonts and the painter's caches and covers take a few megabytes between
         // them; they come from a heap set up at once instead of page by page.
         warmHeap(std::size_t(8) << 20);
-        loadAheadForCommand(arguments);
         app.emplace(qtArgc, qtArgv);
         limitPictureDecoding();
     }

@@ -29,3 +29,8 @@ void warmHeap(std::size_t bytes)
 #endif
     std::free(block);
 }
+
+void shareHeapAcrossThreads()
+{
+    mallopt(M_ARENA_MAX, 1);
+}

@@ -8,3 +8,9 @@
 // fresh pages each first write is its own page fault, which on a virtual machine costs as
 // much as drawing the table. Blocks past that size keep coming from their own mappings.
 void warmHeap(std::size_t bytes);
+
+// Has every thread take its blocks from the one heap warmHeap sets up, instead of each
+// thread starting a heap of its own whose every fresh page is a page fault (a painting
+// command's threads are few and short-lived, and the heap's lock is hardly contended).
+// Takes effect for threads that have not yet allocated: call it before starting any.
+void shareHeapAcrossThreads();
