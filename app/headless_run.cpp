@@ -105,11 +105,13 @@ void runHeadless(const char* programPath, const std::vector<std::string>& argume
     if (command && command->needs == CommandNeeds::Painting) {
         preparePaintingPlatform();
         shareHeapAcrossThreads();
-        // The table is read from its file on a thread of its own while Qt's GUI starts.
-        loadAheadForCommand(arguments);
         // Qt, the fonts and the painter's caches and covers take a few megabytes between
-        // them; they come from a heap set up at once instead of page by page.
-        warmHeap(std::size_t(8) << 20);
+        // them; they come from a heap set up at once instead of page by page. It is set up
+        // on the thread that then reads the table from its file, while Qt's GUI starts here.
+        constexpr std::size_t HeapBytes = std::size_t(8) << 20;
+        keepHeapBlocks(HeapBytes);
+        if (!loadAheadForCommand(arguments, [] { warmHeap(HeapBytes); }))
+            warmHeap(HeapBytes);
         app.emplace(qtArgc, qtArgv);
         limitPictureDecoding();
     }

@@ -27,15 +27,18 @@ AheadLoad& ahead()
 
 } // namespace
 
-void loadAhead(CommandTable& table, const std::string& path, bool previous)
+bool loadAhead(CommandTable& table, const std::string& path, bool previous,
+               const std::function<void()>& first)
 {
     AheadLoad& a = ahead();
     if (a.worker || !table.gridNew)
-        return;
+        return false;
     a.table = &table;
     a.path = path;
     a.previous = previous;
-    a.worker.emplace([&a] {
+    a.worker.emplace([&a, first] {
+        if (first)
+            first();
         UnshownMessages unshown(MessageAnswer::Ok);
         if (!workFileExists(a.path))
             return;
@@ -49,6 +52,7 @@ void loadAhead(CommandTable& table, const std::string& path, bool previous)
         // is still starting on the main thread.
         prepareRasterAhead(CanvasSize, CanvasSize);
     });
+    return true;
 }
 
 bool takeLoadedAhead(CommandTable& table, const std::string& path, bool previous)
@@ -65,12 +69,13 @@ bool takeLoadedAhead(CommandTable& table, const std::string& path, bool previous
     return taken;
 }
 
-void loadAheadForCommand(const std::vector<std::string>& arguments)
+bool loadAheadForCommand(const std::vector<std::string>& arguments,
+                         const std::function<void()>& first)
 {
     if (arguments.empty() || (arguments[0] != "--export-cut" && arguments[0] != "--render"))
-        return;
+        return false;
     const FileArguments a =
         splitArguments(std::vector<std::string>(arguments.begin() + 1, arguments.end()));
-    if (a.paths.size() == 2 && a.badScale.empty())
-        loadAhead(processTable(), a.paths[1], a.previous);
+    return a.paths.size() == 2 && a.badScale.empty() &&
+           loadAhead(processTable(), a.paths[1], a.previous, first);
 }

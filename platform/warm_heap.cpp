@@ -8,7 +8,7 @@
 #include <malloc.h>
 #include <sys/mman.h>
 
-void warmHeap(std::size_t bytes)
+void keepHeapBlocks(std::size_t bytes)
 {
     if (bytes == 0 || bytes > INT_MAX / 4)
         return;
@@ -18,6 +18,13 @@ void warmHeap(std::size_t bytes)
     // whose untouched pages cost nothing.
     mallopt(M_MMAP_THRESHOLD, size);
     mallopt(M_TRIM_THRESHOLD, 2 * size);
+}
+
+void warmHeap(std::size_t bytes)
+{
+    if (bytes == 0 || bytes > INT_MAX / 4)
+        return;
+    keepHeapBlocks(bytes);
     void* block = std::malloc(bytes - 64 * 1024);
     if (block == nullptr)
         return;

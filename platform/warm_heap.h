@@ -9,6 +9,11 @@
 // much as drawing the table. Blocks past that size keep coming from their own mappings.
 void warmHeap(std::size_t bytes);
 
+// The part of warmHeap that must come before the allocations it serves: blocks up to the
+// size come from the heap, and the heap keeps what is freed. warmHeap does it too; a thread
+// that warms the heap while the main one goes on calls this first on the main thread.
+void keepHeapBlocks(std::size_t bytes);
+
 // Has every thread take its blocks from the one heap warmHeap sets up, instead of each
 // thread starting a heap of its own whose every fresh page is a page fault (a painting
 // command's threads are few and short-lived, and the heap's lock is hardly contended).
