@@ -4,21 +4,34 @@
 #include "platform/raster_shaped_text.h"
 
 #include <algorithm>
-#include <array>
 #include <cstddef>
 #include <mutex>
+#include <unordered_map>
 #include <utility>
 
 namespace {
 
 struct KeptInks {
     std::weak_ptr<const ShapedText> shaped;
-    std::uint64_t serial = 0;
     std::shared_ptr<const std::vector<RunInk>> inks;
 };
 
-// A few texts are enough: a table repeats one text and font over many cells in a row.
-constexpr std::size_t KeptTexts = 8;
+// Enough for the line texts of a table: the painter asks for the ink of every line of every
+// cell it draws, and a table's lines are mostly a few hundred distinct texts.
+constexpr std::size_t KeptTexts = 1024;
+
+struct InkKey {
+    const ShapedText* shaped;
+    std::uint64_t serial;
+    bool operator==(const InkKey&) const = default;
+};
+
+struct InkKeyHash {
+    std::size_t operator()(const InkKey& k) const noexcept
+    {
+        return std::hash<const void*>{}(k.shaped) ^ (k.serial * 0x9E3779B97F4A7C15ull);
+    }
+};
 
 } // namespace
 
@@ -49,21 +62,22 @@ std::shared_ptr<const std::vector<RunInk>> runInks(const std::shared_ptr<const S
                                                    std::uint64_t serial)
 {
     static std::mutex mutex;
-    static std::array<KeptInks, KeptTexts> kept;
-    static std::size_t nextSlot = 0;
+    static std::unordered_map<InkKey, KeptInks, InkKeyHash> kept;
+    const InkKey key{shaped.get(), serial};
     {
         const std::lock_guard lock(mutex);
-        for (const KeptInks& k : kept)
-            if (k.serial == serial && k.shaped.lock() == shaped)
-                return k.inks;
+        // A text freed and another made at its address is told apart by the weak pointer.
+        if (auto it = kept.find(key); it != kept.end() && it->second.shaped.lock() == shaped)
+            return it->second.inks;
     }
     std::vector<RunInk> worked;
     for (const QGlyphRun& run : shaped->runs)
         worked.push_back(workOutRunInk(run, serial));
     auto inks = std::make_shared<const std::vector<RunInk>>(std::move(worked));
     const std::lock_guard lock(mutex);
-    kept[nextSlot] = {shaped, serial, inks};
-    nextSlot = (nextSlot + 1) % KeptTexts;
+    if (kept.size() >= KeptTexts)
+        kept.clear();
+    kept.insert_or_assign(key, KeptInks{shaped, inks});
     return inks;
 }
 

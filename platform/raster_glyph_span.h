@@ -24,7 +24,7 @@ struct RunInk {
 
 // The ink of one run, worked out without keeping it.
 RunInk workOutRunInk(const QGlyphRun& run, std::uint64_t serial);
-// The runs' inks of a shaped text, kept for the texts drawn last.
+// The runs' inks of a shaped text, kept for the last thousand or so texts asked about.
 std::shared_ptr<const std::vector<RunInk>> runInks(const std::shared_ptr<const ShapedText>& shaped,
                                                    std::uint64_t serial);
 

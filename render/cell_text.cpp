@@ -5,6 +5,7 @@
 
 #include "platform/raster.h"
 #include "platform/raster_font.h"
+#include "platform/raster_glyph_span.h"
 #include "platform/raster_pixels.h"
 #include "platform/raster_shaped_text.h"
 
@@ -150,12 +151,12 @@ bool printedThroughRaster(const RasterFont& font, std::u16string_view lineText,
 // printed line lays them out: the runs of its shaped text with the baseline one ascent below
 // the line's top. Runs of one font without decorations on neighbouring lines become one run.
 std::vector<PreparedSegment> prepare(std::u16string_view text, const CellTextPlan& plan,
-                                     const RasterFont& font, int parity)
+                                     const RasterFont& font, int parity, std::size_t lines)
 {
     std::vector<PreparedSegment> segments;
     int lastJoinable = -1;
     int lastIndex = 0;
-    for (std::size_t i = 0; i < plan.lines.size(); ++i) {
+    for (std::size_t i = 0; i < std::min(lines, plan.lines.size()); ++i) {
         const PlannedLine& line = plan.lines[i];
         const PrintOp op = placeLine(plan, line, parity, 0);
         const int left = op.x - parity;
@@ -192,6 +193,64 @@ std::vector<PreparedSegment> prepare(std::u16string_view text, const CellTextPla
         }
     }
     return segments;
+}
+
+// Whether a plain line of the plan, printed for the origin (x, y), can put a glyph's ink on
+// the part of the target text can paint, told from the ink of its glyphs.
+bool lineInkMayShow(const Raster& target, std::u16string_view text, const CellTextPlan& plan,
+                    const PlannedLine& line, const RasterFont& font, int x, int y)
+{
+    const PrintOp op = placeLine(plan, line, x, y);
+    const std::u16string_view lineText = text.substr(op.begin, op.length);
+    if (printedThroughRaster(font, lineText, line))
+        return true;
+    const auto shaped = shapedText(font, lineText);
+    const auto inks = runInks(shaped, font.serial);
+    if (!inks || inks->size() != std::size_t(shaped->runs.size()))
+        return true;
+    const TextBounds shown = textBounds(target);
+    const QRectF bounds(QPointF(double(shown.left), double(shown.top)),
+                        QPointF(double(shown.right), double(shown.bottom)));
+    const QPointF origin(op.x, op.y + font.ascent);
+    for (qsizetype r = 0; r < shaped->runs.size(); ++r) {
+        // Underline and strikeout are drawn with the run, beyond its glyphs' ink.
+        if (shaped->runs[r].flags() != QGlyphRun::GlyphRunFlags())
+            return true;
+        // The ink any glyph can put around its position, spread over the run's positions.
+        const QRectF& ink = (*inks)[std::size_t(r)].anyInk;
+        const QList<QPointF> positions = shaped->runs[r].positions();
+        if (ink.isNull() || positions.isEmpty())
+            return true;
+        const auto [left, right] =
+            std::minmax_element(positions.begin(), positions.end(),
+                                [](const QPointF& a, const QPointF& b) { return a.x() < b.x(); });
+        const auto [top, bottom] =
+            std::minmax_element(positions.begin(), positions.end(),
+                                [](const QPointF& a, const QPointF& b) { return a.y() < b.y(); });
+        const QRectF reach(QPointF(left->x() + ink.left(), top->y() + ink.top()),
+                           QPointF(right->x() + ink.right(), bottom->y() + ink.bottom()));
+        if (reach.translated(origin).intersects(bounds))
+            return true;
+    }
+    return false;
+}
+
+// How many of the plan's lines, from the first, drawing at (x, y) needs: the lines after the
+// last whose glyphs can show are left out. Lines run down one line height apart, so the
+// glyphs of those far below the target are never looked at.
+std::size_t linesToDraw(const Raster& target, std::u16string_view text, const CellTextPlan& plan,
+                        const RasterFont& font, int x, int y)
+{
+    std::size_t needed = plan.lines.size();
+    while (needed > 0) {
+        const PlannedLine& line = plan.lines[needed - 1];
+        const PrintOp op = placeLine(plan, line, x, y);
+        if (mayShow(target, font, op.x, op.y, op.y) &&
+            lineInkMayShow(target, text, plan, line, font, x, y))
+            break;
+        --needed;
+    }
+    return needed;
 }
 
 void drawPrepared(Raster& target, std::u16string_view text, const CellTextPlan& plan,
@@ -259,8 +318,14 @@ void drawCellText(Raster& target, std::u16string_view text, int alignment, int x
         return;
     }
     auto& prepared = entry->prepared[std::size_t(x & 1)];
-    if (!prepared)
-        prepared = prepare(text, entry->plan, *font, x & 1);
+    auto& preparedLines = entry->preparedLines[std::size_t(x & 1)];
+    const std::size_t lines = entry->plan.vertical || font->rotation != 0
+                                  ? entry->plan.lines.size()
+                                  : linesToDraw(target, text, entry->plan, *font, x, y);
+    if (!prepared || preparedLines < lines) {
+        prepared = prepare(text, entry->plan, *font, x & 1, lines);
+        preparedLines = lines;
+    }
     drawPrepared(target, text, entry->plan, *prepared, *font, textColour, x, y);
     finishPosition(target, entry->plan, x, y);
 }

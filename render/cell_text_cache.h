@@ -44,6 +44,10 @@ struct CachedCellText {
     // Made on first use, for origins with an even and an odd x: half pixels of centring round
     // differently on the two.
     std::array<std::optional<std::vector<PreparedSegment>>, 2> prepared;
+    // How many of the plan's lines, from the first, each prepared form holds: the lines
+    // after them were left out because no glyph of theirs could show where they were first
+    // drawn (a cell's text runs on below its box).
+    std::array<std::size_t, 2> preparedLines{};
 };
 
 // The laid-out cell texts of recent repaints, so that a repaint lays out only what changed.

@@ -292,6 +292,27 @@ TEST(CellText, drawing_ignores_what_other_drawing_left_on_the_painter)
     expectSamePixels(expected, second);
 }
 
+// A layout is made ready to draw only as far down as its lines can show; the same layout
+// drawn later where more of its lines show draws them all, whichever comes first.
+TEST(CellText, a_layout_drawn_first_where_few_lines_show_draws_every_line_later)
+{
+    const std::u16string text = u"una dos tres cuatro cinco seis siete ocho nueve diez";
+    for (const bool lowFirst : {true, false}) {
+        SCOPED_TRACE(lowFirst);
+        // The same area at the raster's bottom edge (one line shows) and in its middle.
+        const Cell low{text, AlignLeft, 20, 186, 40, 20, "Liberation Sans", 10, 0};
+        const Cell middle{text, AlignLeft, 120, 40, 40, 20, "Liberation Sans", 10, 0};
+        const std::vector<Cell> cells =
+            lowFirst ? std::vector<Cell>{low, middle} : std::vector<Cell>{middle, low};
+        Raster expected = paint(cells, 200, 200, true, nullptr);
+        CellTextCache cache;
+        Raster cached = paint(cells, 200, 200, false, &cache);
+        expectSamePixels(expected, cached);
+        EXPECT_EQ(cache.size(), 1u);
+        EXPECT_GT(inkedPixels(expected), 400);
+    }
+}
+
 TEST(CellText, a_cache_keeps_layouts_of_different_areas_fonts_and_alignments_apart)
 {
     // The same text in areas, fonts and alignments that each lay it out differently; a cache
