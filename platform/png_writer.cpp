@@ -1,5 +1,6 @@
 #include "platform/png_writer.h"
 
+#include "platform/file_read.h"
 #include "platform/png_deflate.h"
 
 #include <png.h>
@@ -39,39 +40,32 @@ static_assert(Q_BYTE_ORDER == Q_LITTLE_ENDIAN, "the rows are read as BGRA bytes"
 
 // An opaque picture of at most 256 colours as palette indices: drawn tables have a few
 // dozen colours plus the shades of their text, and a byte a pixel gives zlib a third of the
-// work of three, for exactly the same pixels. The indices are made a row at a time while
-// writing: a whole picture of them would be another megabyte of fresh pages to fault in.
+// work of three, for exactly the same pixels.
 class IndexedColours {
   public:
-    // The palette of the picture, or false when it has more than 256 colours.
+    // The palette of the picture and every pixel's index in it, or false when it has more
+    // than 256 colours.
     bool collect(const QImage& image)
     {
-        const int width = image.width();
+        const auto width = static_cast<std::size_t>(image.width());
+        indices_.resize(width * static_cast<std::size_t>(image.height()));
         for (int y = 0; y < image.height(); ++y) {
             const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-            for (int x = 0; x < width; ++x)
-                if (indexOf(line[x]) < 0)
+            std::uint8_t* out = indices_.data() + width * static_cast<std::size_t>(y);
+            for (std::size_t x = 0; x < width; ++x) {
+                const int index = indexOf(line[x]);
+                if (index < 0)
                     return false;
+                out[x] = static_cast<std::uint8_t>(index);
+            }
         }
         return true;
     }
 
-    // The row's indices; every colour of the picture is in the palette by now. Safe to call
-    // from several threads at once.
-    void indexRow(const QImage& image, int y, std::uint8_t* out) const
+    // The indices of row y.
+    const std::uint8_t* row(int y, int width) const
     {
-        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        const int width = image.width();
-        QRgb last = 0;
-        int lastIndex = -1;
-        for (int x = 0; x < width; ++x) {
-            const QRgb colour = line[x] & 0xFFFFFFu;
-            if (lastIndex < 0 || colour != last) {
-                last = colour;
-                lastIndex = find(colour);
-            }
-            out[x] = static_cast<std::uint8_t>(lastIndex);
-        }
+        return indices_.data() + static_cast<std::size_t>(width) * static_cast<std::size_t>(y);
     }
 
     const std::vector<png_color>& palette() const { return palette_; }
@@ -80,15 +74,6 @@ class IndexedColours {
     static constexpr std::size_t Slots = 1024; // a hash four times the largest palette
 
     static std::size_t slotOf(QRgb colour) { return (colour * 2654435761u) % Slots; }
-
-    // The index of a colour of the palette.
-    int find(QRgb colour) const
-    {
-        std::size_t slot = slotOf(colour);
-        while (values_[slot] >= 0 && keys_[slot] != colour)
-            slot = (slot + 1) % Slots;
-        return std::max<int>(values_[slot], 0);
-    }
 
     // The colour's index, added when new; -1 when the palette is full.
     int indexOf(QRgb pixel)
@@ -121,6 +106,9 @@ class IndexedColours {
         return empty;
     }();
     std::vector<png_color> palette_;
+    // A byte a pixel, made while the palette is: the rows are then only filtered. Its pages
+    // come in place at once (the buffer a work file was read into, where one was).
+    FileBytes indices_;
     QRgb last_ = 0;
     int lastIndex_ = 0;
     bool haveLast_ = false;
@@ -135,20 +123,14 @@ void filteredRow(const QImage& image, const IndexedColours* indexed, bool alpha,
     out[0] = 2; // up
     std::uint8_t* bytes = out + 1;
     if (indexed) {
-        // A thread filters its rows in order: the row above is the one it indexed last.
-        thread_local std::vector<std::uint8_t> above;
-        thread_local std::vector<std::uint8_t> current;
-        thread_local std::pair<qint64, int> aboveIs{0, -1}; // picture and row
-        above.resize(static_cast<std::size_t>(width));
-        current.resize(static_cast<std::size_t>(width));
-        if (y > 0 && aboveIs != std::pair{image.cacheKey(), y - 1})
-            indexed->indexRow(image, y - 1, above.data());
-        indexed->indexRow(image, y, current.data());
+        const std::uint8_t* current = indexed->row(y, width);
+        if (y == 0) {
+            std::copy(current, current + width, bytes);
+            return;
+        }
+        const std::uint8_t* above = indexed->row(y - 1, width);
         for (int x = 0; x < width; ++x)
-            bytes[x] = static_cast<std::uint8_t>(current[std::size_t(x)] -
-                                                 (y > 0 ? above[std::size_t(x)] : 0));
-        above.swap(current);
-        aboveIs = {image.cacheKey(), y};
+            bytes[x] = static_cast<std::uint8_t>(current[x] - above[x]);
         return;
     }
     // Qt's 32-bit pixels lie in memory as blue, green, red, then alpha or padding on this
