@@ -1,5 +1,6 @@
 #include "platform/raster_measured_text.h"
 
+#include <QCoreApplication>
 #include <QRawFont>
 #include <QVarLengthArray>
 
@@ -8,8 +9,6 @@
 #include <private/qfontengine_p.h>
 #include <private/qrawfont_p.h>
 #include <private/qtextengine_p.h>
-
-#include <QCoreApplication>
 
 #include <algorithm>
 #include <atomic>

@@ -127,6 +127,7 @@ QString shapingString(std::u16string_view text)
     return s;
 }
 
+// Characters that shaping maps one to one onto glyphs in text order in the common faces:
 // Latin, Greek and Cyrillic letters without combining marks, and common punctuation and
 // symbols. Anything else is measured through the cursor positions of the layout.
 bool mapsToOneGlyph(char16_t c)
